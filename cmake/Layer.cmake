@@ -1,0 +1,16 @@
+# One layer is one static library made of every source under its folder; a layer with no
+# sources yet is an interface library, so the chain of layers stays the same as it fills.
+# shelter_layer(NAME folder DEPENDS public-targets... PRIVATE private-targets...)
+function(shelter_layer name folder)
+  cmake_parse_arguments(LAYER "" "" "DEPENDS;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC shelter_options ${LAYER_DEPENDS} PRIVATE ${LAYER_PRIVATE})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE shelter_options ${LAYER_DEPENDS})
+  endif()
+endfunction()
