@@ -1,0 +1,244 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+template <typename T>
+T* EnabledOn(Object& object) {
+  T* found = object.GetComponent<T>();
+  return found != nullptr && found->enabled() ? found : nullptr;
+}
+
+/// The nearest T on the object or above it that is switched on.
+template <typename T>
+T* EnabledAbove(Object& object) {
+  for (Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+    if (T* found = EnabledOn<T>(at->object())) return found;
+  }
+  return nullptr;
+}
+
+bool Within(Object& object, const Component& ancestor) {
+  return &object.transform() == &ancestor.transform() || object.transform().IsChildOf(ancestor.transform());
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : world_(world), input_(world.GetSystem<Input>()) {}
+UiSystem::~UiSystem() = default;
+
+Object& UiSystem::CreateElement(World& world, std::string name, Object* parent) {
+  Object& object = world.CreateObject(std::move(name), parent != nullptr ? &parent->transform() : nullptr);
+  object.AddComponent<RectTransform>();
+  return object;
+}
+
+bool UiSystem::ResolveSprite(std::string_view name, SpriteInfo& info) const {
+  return sprites_ && sprites_(name, info);
+}
+
+std::vector<RectTransform*> UiSystem::RootCanvases() {
+  std::vector<Canvas*> canvases;
+  for (Canvas* canvas : world_.FindAll<Canvas>()) {
+    auto* rect = canvas->object().GetComponent<RectTransform>();
+    if (canvas->enabled() && rect != nullptr && rect->parentRect() == nullptr) canvases.push_back(canvas);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  glm::vec2 screen = input_.screenSize();
+  design_ = canvases.empty() ? glm::vec2(1080.0f, 1920.0f) : canvases.front()->DesignSizeFor(screen);
+  fit_ = UiTransform::Fit(design_, screen);
+  std::vector<RectTransform*> roots;
+  for (Canvas* canvas : canvases) roots.push_back(canvas->object().GetComponent<RectTransform>());
+  return roots;
+}
+
+void UiSystem::Layout() {
+  for (RectTransform* root : RootCanvases()) {
+    root->Stretch();
+    root->Resolve({glm::vec2(0.0f), design_}, glm::vec2(0.0f), glm::vec2(1.0f));
+    LayoutChildren(*root);
+  }
+}
+
+void UiSystem::LayoutChildren(RectTransform& node) {
+  const ITextMeasure& measure = textMeasure();
+  if (auto* group = EnabledOn<LayoutGroup>(node.object())) group->Arrange(node, measure);
+  for (Transform* child : node.transform().children()) {
+    Object& object = child->object();
+    if (!object.activeSelf()) continue;
+    auto* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr) continue;
+    if (auto* fitter = EnabledOn<ContentSizeFitter>(object)) {
+      glm::vec2 wanted = LayoutGroup::PreferredSizeOf(*rect, measure);
+      glm::vec2 span = node.layoutRect().size * (rect->anchorMax - rect->anchorMin);
+      if (fitter->horizontalFit == FitMode::PreferredSize) rect->sizeDelta.x = wanted.x - span.x;
+      if (fitter->verticalFit == FitMode::PreferredSize) rect->sizeDelta.y = wanted.y - span.y;
+    }
+    rect->ResolveUnder(node);
+    LayoutChildren(*rect);
+  }
+  if (auto* scroll = EnabledOn<ScrollView>(node.object())) {
+    RectTransform* content = scroll->content.Get();
+    if (content != nullptr && content->transform().parent() == &node.transform()) {
+      // The content's height is known only now; place it and lay it out again where it lands.
+      scroll->PlaceContent();
+      content->ResolveUnder(node);
+      LayoutChildren(*content);
+    }
+  }
+}
+
+void UiSystem::Build() {
+  layer_.commands.clear();
+  layer_.designSize = design_;
+  hits_.clear();
+  for (RectTransform* root : RootCanvases()) DrawNode(*root, 1, true, true, std::nullopt);
+}
+
+void UiSystem::DrawNode(RectTransform& node, float alpha, bool interactable, bool blocks,
+                        std::optional<UiRectangle> clip) {
+  Object& object = node.object();
+  if (auto* group = EnabledOn<CanvasGroup>(object)) {
+    alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+    interactable = interactable && group->interactable;
+    blocks = blocks && group->blocksRaycasts;
+  }
+  UiRectangle rect = node.screenRect();
+  std::vector<Graphic*> graphics;
+  object.GetComponents(graphics);
+  UiDrawContext context{layer_, *this, alpha, node.worldScale()};
+  for (Graphic* graphic : graphics) {
+    if (!graphic->enabled()) continue;
+    if (alpha > 0) graphic->Draw(context, rect);
+    if (graphic->raycastTarget && blocks) hits_.push_back({&object, graphic, rect, clip, interactable});
+  }
+  bool clips = EnabledOn<ScrollView>(object) != nullptr;
+  if (clips) {
+    clip = clip ? clip->Intersect(rect) : rect;
+    layer_.PushClip(clip->position, clip->size);
+  }
+  for (Transform* child : node.transform().children()) {
+    if (!child->object().activeSelf()) continue;
+    if (auto* childRect = child->object().GetComponent<RectTransform>())
+      DrawNode(*childRect, alpha, interactable, blocks, clip);
+  }
+  if (clips) layer_.PopClip();
+}
+
+const UiSystem::HitEntry* UiSystem::Hit(glm::vec2 design) const {
+  for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+    if (it->clip && !it->clip->Contains(design)) continue;
+    Graphic* graphic = it->graphic.Get();
+    if (graphic == nullptr || !it->object.IsAlive()) continue;
+    if (graphic->Hits(it->rect, design)) return &*it;
+  }
+  return nullptr;
+}
+
+Object* UiSystem::HitTestDesign(glm::vec2 design) {
+  const HitEntry* entry = Hit(design);
+  return entry != nullptr ? entry->object.Get() : nullptr;
+}
+
+Object* UiSystem::HitTest(glm::vec2 screenPixels) { return HitTestDesign(ScreenToDesign(screenPixels)); }
+
+bool UiSystem::IsPointerOverUi(int pointerId) {
+  if (auto it = pointers_.find(pointerId); it != pointers_.end() && it->second.overUi) return true;
+  if (const Touch* touch = input_.FindTouch(pointerId)) return HitTest(touch->position) != nullptr;
+  return pointerId == 0 && HitTest(input_.mousePosition()) != nullptr;
+}
+
+void UiSystem::HandlePointers(float dt) {
+  std::vector<int> seen;
+  for (const Touch& touch : input_.touches()) {
+    glm::vec2 point = ScreenToDesign(touch.position);
+    seen.push_back(touch.fingerId);
+    if (touch.phase == TouchPhase::Began) {
+      PointerState state;
+      state.start = point;
+      if (const HitEntry* entry = Hit(point)) {
+        state.overUi = true;
+        Object* object = entry->object.Get();
+        Selectable* selectable = EnabledAbove<Selectable>(*object);
+        if (selectable != nullptr && entry->interactable && selectable->interactable)
+          state.press = selectable;
+        if (entry->interactable) state.scroll = EnabledAbove<ScrollView>(*object);
+      }
+      pointers_[touch.fingerId] = state;
+      if (Selectable* selectable = state.press.Get()) selectable->BeginPress(point);
+      continue;
+    }
+    auto found = pointers_.find(touch.fingerId);
+    if (found == pointers_.end()) continue;
+    PointerState& state = found->second;
+    Selectable* selectable = state.press.Get();
+    ScrollView* scroll = state.scroll.Get();
+    bool ending = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    if (!state.scrolling && scroll != nullptr && glm::distance(point, state.start) > dragThreshold &&
+        (selectable == nullptr || !(selectable->ignoreDragThreshold || selectable->KeepsDrags()))) {
+      state.scrolling = true;
+      if (selectable != nullptr) selectable->EndPress(point, false);
+      state.press = nullptr;
+      selectable = nullptr;
+      scroll->BeginDrag(point);
+    }
+    if (state.scrolling && scroll != nullptr) {
+      scroll->Drag(point, dt);
+      if (ending) scroll->EndDrag();
+    } else if (selectable != nullptr) {
+      if (ending) {
+        Object* under = HitTestDesign(point);
+        bool over = touch.phase == TouchPhase::Ended && under != nullptr && Within(*under, *selectable);
+        selectable->EndPress(point, over);
+      } else {
+        selectable->DragPress(point);
+      }
+    }
+    if (ending) pointers_.erase(found);
+  }
+  // Pointers that vanished without an end (the touch list was reset) let go of what they held.
+  for (auto it = pointers_.begin(); it != pointers_.end();) {
+    if (std::find(seen.begin(), seen.end(), it->first) != seen.end()) {
+      ++it;
+      continue;
+    }
+    if (Selectable* selectable = it->second.press.Get()) selectable->EndPress(it->second.start, false);
+    if (ScrollView* scroll = it->second.scroll.Get(); scroll != nullptr && it->second.scrolling)
+      scroll->EndDrag();
+    it = pointers_.erase(it);
+  }
+}
+
+void UiSystem::Frame(float) {
+  float dt = world_.time.unscaledDeltaTime;
+  Layout();
+  Build();
+  HandlePointers(dt);
+  for (ScrollView* scroll : world_.FindAll<ScrollView>()) {
+    if (scroll->enabled()) scroll->Glide(dt);
+  }
+  Layout();
+  Build();
+}
+
+void UiSystem::ForceLayout() {
+  Layout();
+  Build();
+}
+
+}  // namespace engine
