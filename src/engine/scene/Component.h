@@ -60,6 +60,7 @@ class Component : public Thing {
 
  private:
   friend class World;
+  friend class Assets;
   friend class Object;
   Object* object_ = nullptr;
   const TypeInfo* type_ = nullptr;

@@ -94,6 +94,7 @@ class Object final : public Thing {
 
  private:
   friend class World;
+  friend class Assets;
   friend class Scene;
   friend class Transform;
   static bool IsGone(const Component& component);

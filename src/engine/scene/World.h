@@ -128,6 +128,7 @@ class World {
 
  private:
   friend class Object;
+  friend class Assets;
   friend class Component;
   friend class Transform;
 
