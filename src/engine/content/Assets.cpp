@@ -371,7 +371,7 @@ Object* Assets::Instantiate(std::string_view path, Vec3 position, Quat rotation,
   return &copy;
 }
 
-bool Assets::BuildScene(Scene& scene) {
+bool Assets::BuildScene(Scene& scene, bool activate) {
   std::string path = "scenes/" + scene.name();
   std::string error;
   auto json = ReadJson(path, &error);
@@ -388,7 +388,9 @@ bool Assets::BuildScene(Scene& scene) {
   }
   context.RunFixups();
   bool clean = context.Report();
-  for (Object* root : roots) world_.FinishConstruction(*root);
+  if (activate) {
+    for (Object* root : roots) world_.FinishConstruction(*root);
+  }
   return clean;
 }
 

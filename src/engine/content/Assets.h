@@ -76,7 +76,8 @@ class Assets {
   Object* Prototype(std::string_view path);
 
   /// Builds a scene from "scenes/NAME". Returns false (with errors logged) when it is broken.
-  bool BuildScene(Scene& scene);
+  /// Without `activate` the objects are only built (for checking), and no lifecycle step runs.
+  bool BuildScene(Scene& scene, bool activate = true);
 
   /// Every resource path under a folder ("" for all), without extension.
   std::vector<std::string> List(std::string_view folder) const;
