@@ -60,6 +60,10 @@ struct BodyDesc {
   /// axes to keep a character capsule upright, and y of the position to keep it on a floor.
   glm::bvec3 lockRotation{false};
   glm::bvec3 lockPosition{false};
+  /// A dynamic body that walks: it never rotates, and a surface steeper than 45 degrees
+  /// only pushes it sideways, so it is stopped by the edge of a low box instead of riding
+  /// up onto it. Flat ground still carries it.
+  bool character = false;
   float linearDamping = 0.0f;
   /// Friction multiplies between the two bodies; a character wants 0 to slide along walls.
   float friction = 0.5f;

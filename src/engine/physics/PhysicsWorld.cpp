@@ -46,6 +46,7 @@ struct Body {
   std::uint32_t mask = kAllLayers;
   bool trigger = false;
   bool enabled = true;
+  bool character = false;
   float mass = 0.0f;
   std::uint64_t userData = 0;
   glm::vec3 kinematicVelocity{0.0f};
@@ -163,6 +164,47 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   QueryTriggers triggers_;
 };
 
+/// The dynamics world with one addition: before the solver runs, contacts that would lift
+/// a character up a steep surface are turned level, so the surface acts as a wall.
+class SlopeLimitedWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void solveConstraints(btContactSolverInfo& info) override {
+    LevelSteepContacts();
+    btDiscreteDynamicsWorld::solveConstraints(info);
+  }
+
+ private:
+  // cos(45 degrees): contacts whose normal leans further from up than this are walls.
+  static constexpr float kGroundCosine = 0.7071f;
+
+  void LevelSteepContacts() {
+    btDispatcher* dispatcher = getDispatcher();
+    const int manifolds = dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+      btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+      const Body* a = BodyOf(manifold->getBody0());
+      const Body* b = BodyOf(manifold->getBody1());
+      if (!a || !b || (!a->character && !b->character) || a->trigger || b->trigger) continue;
+      // The normal points from body 1 towards body 0; flip it to point at the character.
+      const float towardsCharacter = a->character ? 1.0f : -1.0f;
+      for (int p = 0; p < manifold->getNumContacts(); ++p) {
+        btManifoldPoint& point = manifold->getContactPoint(p);
+        const btVector3 normal = point.m_normalWorldOnB;
+        const float up = normal.y() * towardsCharacter;
+        if (up <= 0.0f || up >= kGroundCosine) continue;
+        btVector3 level(normal.x(), 0.0f, normal.z());
+        const float length = level.length();
+        if (length < 1.0e-4f) continue;
+        level /= length;
+        point.m_distance1 = (point.m_positionWorldOnA - point.m_positionWorldOnB).dot(level);
+        point.m_normalWorldOnB = level;
+      }
+    }
+  }
+};
+
 const char* Problem(const Shape& shape) {
   const auto positive = [](float value) { return std::isfinite(value) && value > 0.0f; };
   switch (shape.kind) {
@@ -268,7 +310,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  SlopeLimitedWorld world{&dispatcher, &broadphase, &solver, &configuration};
   PairFilter filter;
   btSphereShape queryShape{1.0f};
   btCollisionObject queryObject;
@@ -368,6 +410,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
   body->layer = desc.layer;
   body->mask = desc.mask;
   body->trigger = desc.isTrigger;
+  body->character = desc.character && desc.kind == BodyKind::Dynamic;
   body->enabled = desc.enabled;
   body->userData = desc.userData;
   body->mass = desc.kind == BodyKind::Dynamic ? desc.mass : 0.0f;
@@ -388,7 +431,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
   if (desc.kind == BodyKind::Dynamic) {
     UpdateMass(*body);
     UpdateMotionLimits(*body);
-    rigid.setAngularFactor(Factor(desc.lockRotation));
+    rigid.setAngularFactor(Factor(desc.character ? glm::bvec3(true) : desc.lockRotation));
     rigid.setLinearFactor(Factor(desc.lockPosition));
     if (!desc.gravity) {
       rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);

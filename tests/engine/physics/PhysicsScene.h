@@ -45,7 +45,7 @@ class PhysicsScene : public testing::Test {
     desc.kind = kind;
     desc.mass = 70;
     desc.friction = 0;
-    desc.lockRotation = glm::bvec3(true);
+    desc.character = kind == BodyKind::Dynamic;
     return desc;
   }
 

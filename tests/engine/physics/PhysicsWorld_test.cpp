@@ -37,13 +37,29 @@ TEST_F(PhysicsWorldMotion, CharacterSlidesAlongWallItWalksInto) {
   EXPECT_GT(pose.position.z, 2.7f);  // most of the 3 m along the wall, friction would eat it
 }
 
-TEST_F(PhysicsWorldMotion, CharacterDoesNotClimbABox) {
-  world.CreateBody(Box({2, 0.25f, 0}, {0.5f, 0.25f, 0.5f}));
+TEST_F(PhysicsWorldMotion, CharacterDoesNotClimbBoxesLowOrHigh) {
+  // Lower than the capsule's radius the box meets the rounded bottom, which would lift a
+  // plain capsule over it.
+  for (float height : {0.1f, 0.2f, 0.3f, 0.6f}) {
+    SCOPED_TRACE(height);
+    const BodyId box = world.CreateBody(Box({2, height / 2, 0}, {0.5f, height / 2, 0.5f}));
+    const BodyId player = world.CreateBody(Character({0, 0, 0.2f}));
+    Walk(player, {4, 0, 0}, 2.0f);
+    const Pose pose = world.GetPose(player);
+    EXPECT_NEAR(pose.position.y, kHeight / 2, 0.03f);
+    EXPECT_LT(pose.position.x, 1.5f);
+    EXPECT_NEAR(pose.position.z, 0.2f, 0.05f);
+    world.DestroyBody(player);
+    world.DestroyBody(box);
+  }
+}
+
+TEST_F(PhysicsWorldMotion, CharacterPushesALightCrateAlongTheFloor) {
+  const BodyId crate = world.CreateBody(Box({1, 0.1f, 0}, {0.1f, 0.1f, 0.1f}, BodyKind::Dynamic));
   const BodyId player = world.CreateBody(Character({0, 0, 0}));
-  Walk(player, {4, 0, 0}, 2.0f);
-  const Pose pose = world.GetPose(player);
-  EXPECT_NEAR(pose.position.y, kHeight / 2, 0.03f);
-  EXPECT_NEAR(pose.position.x, 1.5f - kRadius, 0.03f);
+  Walk(player, {3, 0, 0}, 1.0f);
+  EXPECT_NEAR(world.GetPose(player).position.y, kHeight / 2, 0.03f);
+  EXPECT_GT(world.GetPose(crate).position.x, 2.5f);
 }
 
 TEST_F(PhysicsWorldMotion, LockedHeightKeepsTheBodyOnItsPlaneAgainstGravityAndVelocity) {
