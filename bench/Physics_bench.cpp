@@ -51,7 +51,7 @@ struct ShelterScene {
       mover.shape = i == 0 ? Shape::Capsule(0.3f, 1.8f) : Shape::Box({0.25f, 0.25f, 0.25f});
       mover.kind = BodyKind::Dynamic;
       mover.friction = i == 0 ? 0.0f : 0.5f;
-      mover.lockRotation = glm::bvec3(i == 0);
+      mover.character = i == 0;
       mover.pose.position = {static_cast<float>(i) * 2.0f - 8.0f, i == 0 ? 0.9f : 0.25f, 1.0f};
       movers.push_back(world.CreateBody(mover));
     }

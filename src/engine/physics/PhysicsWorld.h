@@ -21,10 +21,11 @@ namespace engine {
 ///
 /// Limits, stated once:
 /// - One thread. The same sequence of calls gives bit-identical poses, velocities and reports.
-/// - Contacts are found from the poses at the start of a step, so a body moved into a trigger
-///   is reported by the step after the move.
+/// - Contacts are found from the poses at the start of a step: a body posed into a trigger is
+///   reported by the next step, one carried in by a step's own motion by the step after.
 /// - Static bodies meet neither each other nor kinematic bodies unless one is a trigger;
-///   kinematic bodies meet each other only through a trigger too.
+///   kinematic bodies meet each other only through a trigger too. Two triggers do meet, and a
+///   static trigger meets only bodies that can move.
 /// - A destroyed or disabled body gets no Exit for what it touched; after enabling it, what
 ///   it touches enters again. Reports may name a body destroyed since the step.
 /// - A ray that starts inside a body does not hit that body.
