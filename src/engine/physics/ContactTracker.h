@@ -28,8 +28,6 @@ class ContactTracker {
   /// Drops the body's current overlaps without reporting an exit for them.
   void Forget(BodyId body);
 
-  const std::vector<Pair>& Touching() const { return previous_; }
-
  private:
   std::vector<Pair> previous_;
 };

@@ -41,6 +41,36 @@ TEST_F(PhysicsWorldContacts, StaticTriggerKeepsReportingADynamicBodyAtRestInside
   EXPECT_TRUE(world.Contacts().empty());
 }
 
+TEST_F(PhysicsWorldContacts, TriggerSeesBodiesDeepInsideIt) {
+  struct Case {
+    const char* name;
+    Shape inner;
+    Shape outer;
+  };
+  for (const Case& c : {Case{"sphere in box", Shape::Sphere(0.2f), Shape::Box({3, 3, 3})},
+                        Case{"capsule in box", Shape::Capsule(0.3f, 1.8f), Shape::Box({3, 3, 3})},
+                        Case{"box in sphere", Shape::Box({0.2f, 0.2f, 0.2f}), Shape::Sphere(3)},
+                        Case{"capsule in capsule", Shape::Capsule(0.2f, 0.8f), Shape::Capsule(2, 6)}}) {
+    SCOPED_TRACE(c.name);
+    PhysicsWorld fresh;
+    BodyDesc zone;
+    zone.shape = c.outer;
+    zone.isTrigger = true;
+    zone.pose.position = {0, 5, 0};
+    BodyDesc visitor;
+    visitor.shape = c.inner;
+    visitor.kind = BodyKind::Kinematic;
+    visitor.pose.position = {0.1f, 5.2f, -0.1f};
+    fresh.CreateBody(zone);
+    fresh.CreateBody(visitor);
+    for (ContactPhase phase : {ContactPhase::Enter, ContactPhase::Stay}) {
+      fresh.Step(kStep);
+      ASSERT_EQ(fresh.Contacts().size(), 1u);
+      EXPECT_EQ(fresh.Contacts()[0].phase, phase);
+    }
+  }
+}
+
 TEST_F(PhysicsWorldContacts, MovingTriggerSeesStaticBodies) {
   const BodyId wall = world.CreateBody(Box({3, 1, 0}, {0.1f, 1, 1}));
   BodyDesc reach = Trigger(Sphere({0, 1, 0}, 0.5f, BodyKind::Kinematic));
