@@ -4,8 +4,6 @@
 
 namespace game {
 
-void RegisterGameTypes(engine::World& world) {
-  world.types.Add<engine::Component>().Add<engine::Object>();
-}
+void RegisterGameTypes(engine::World& world) { world.types.Add<engine::Component>().Add<engine::Object>(); }
 
 }  // namespace game
