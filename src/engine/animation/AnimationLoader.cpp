@@ -281,10 +281,7 @@ std::shared_ptr<AnimatorController> AnimationLoader::LoadController(std::string_
                                                                     const ClipLibrary& clips) {
   auto controller =
       Load(json, source, "Controller", [&](const Json& root) { return ReadController(root, clips); });
-  if (controller != nullptr && !controller->Validate()) {
-    Log::Error("[AnimationLoader] Controller {}: does not hold together", source);
-    return nullptr;
-  }
+  if (controller != nullptr && !controller->Validate(source)) return nullptr;
   return controller;
 }
 

@@ -48,10 +48,10 @@ int AnimatorController::ParameterIndex(std::string_view parameterName) const {
   return -1;
 }
 
-bool AnimatorController::Validate() const {
+bool AnimatorController::Validate(std::string_view source) const {
   bool ok = true;
   auto fail = [&](const std::string& where, const std::string& what) {
-    Log::Error("[AnimatorController] {}: {}: {}", name, where, what);
+    Log::Error("[AnimatorController] {}: {}: {}: {}", source, name, where, what);
     ok = false;
   };
   auto floatParameter = [&](const std::string& where, const std::string& parameterName) {
@@ -69,8 +69,11 @@ bool AnimatorController::Validate() const {
       const std::string stateAt = at + " state " + state.name;
       if (!state.blend.empty()) {
         floatParameter(stateAt, state.blendParameter);
-        for (const BlendMotion& motion : state.blend) {
-          if (motion.clip == nullptr) fail(stateAt, "blend motion without a clip");
+        for (size_t i = 0; i < state.blend.size(); ++i) {
+          if (state.blend[i].clip == nullptr) fail(stateAt, "blend motion without a clip");
+          if (i > 0 && state.blend[i].threshold < state.blend[i - 1].threshold) {
+            fail(stateAt, "blend thresholds must not decrease");
+          }
         }
       }
       if (!state.speedParameter.empty()) floatParameter(stateAt, state.speedParameter);

@@ -89,8 +89,9 @@ class AnimatorController {
   int ParameterIndex(std::string_view parameterName) const;
 
   /// Logs an error for each broken reference (unknown default or target state, parameter of
-  /// the wrong type, blend tree without clips) and returns whether there were none.
-  bool Validate() const;
+  /// the wrong type, blend tree without clips or out of order), naming `source`, and returns
+  /// whether there were none.
+  bool Validate(std::string_view source = "controller") const;
 };
 
 }  // namespace engine
