@@ -1,4 +1,5 @@
-// Both arms thrown up with a little jump.
+// Both arms thrown up in a V with a little jump. Turns apply about x first, then z about the
+// parent, so once an arm is raised a negative z takes the left one outwards.
 local a = import 'animation/clip.libsonnet';
 local L = 1.0;
 a.clip('Cheer', L, channels={
@@ -8,8 +9,8 @@ a.clip('Cheer', L, channels={
   shin_l: a.channel(rotation=[[0, a.x(45)], [0.2, a.x(45)], [0.45, a.x(5)], [0.7, a.x(45)], [L, a.x(45)]]),
   shin_r: a.channel(rotation=[[0, a.x(45)], [0.2, a.x(45)], [0.45, a.x(5)], [0.7, a.x(45)], [L, a.x(45)]]),
   hips: a.channel(position=[[0, a.up(-0.08)], [0.2, a.up(-0.08)], [0.45, a.up(0)], [0.7, a.up(-0.08)], [L, a.up(-0.08)]]),
-  arm_l: a.channel(rotation=a.cycle(L, [[-165, 0, 25], [-175, 0, 15]])),
-  arm_r: a.channel(rotation=a.cycle(L, [[-165, 0, -25], [-175, 0, -15]])),
+  arm_l: a.channel(rotation=a.cycle(L, [[-160, 0, -35], [-170, 0, -25]])),
+  arm_r: a.channel(rotation=a.cycle(L, [[-160, 0, 35], [-170, 0, 25]])),
   forearm_l: a.channel(rotation=a.cycle(L, [a.x(-10), a.x(-30)])),
   forearm_r: a.channel(rotation=a.cycle(L, [a.x(-10), a.x(-30)])),
   head: a.channel(rotation=a.hold(L, a.x(-15))),

@@ -46,6 +46,27 @@ AnimatorInstance::AnimatorInstance(std::shared_ptr<const AnimatorController> con
   }
   for (const AnimatorLayer& layer : controller_->layers) {
     LayerRuntime runtime;
+    // Transitions from any state go first, so that an interruption such as a shock wins.
+    for (const bool fromAny : {true, false}) {
+      for (const AnimatorTransition& transition : layer.transitions) {
+        if (transition.from.empty() != fromAny) continue;
+        ResolvedTransition resolved;
+        resolved.from = fromAny ? -1 : layer.StateIndex(transition.from);
+        resolved.to = layer.StateIndex(transition.to);
+        resolved.source = &transition;
+        if ((!fromAny && resolved.from < 0) || resolved.to < 0) continue;
+        for (const TransitionCondition& condition : transition.conditions) {
+          resolved.conditions.push_back(
+              {controller_->ParameterIndex(condition.parameter), condition.mode, condition.threshold});
+        }
+        runtime.transitions.push_back(std::move(resolved));
+      }
+    }
+    for (const AnimatorState& state : layer.states) {
+      runtime.states.push_back(
+          {controller_->ParameterIndex(state.blendParameter),
+           state.speedParameter.empty() ? -1 : controller_->ParameterIndex(state.speedParameter)});
+    }
     runtime.weight = layer.weight;
     runtime.current.state = layer.StateIndex(layer.defaultState);
     runtime.mask.assign(skeleton_->Size(), layer.mask.empty() ? 1.0f : 0.0f);
@@ -147,6 +168,7 @@ bool AnimatorInstance::Play(std::string_view stateName, int layer) {
     if (state < 0) continue;
     layers_[i].current = Playback{state, 0.0, true};
     layers_[i].fading = false;
+    layers_[i].previousFrozen = false;
     EvaluatePose();
     return true;
   }
@@ -180,11 +202,10 @@ void AnimatorInstance::SetLayerWeight(int layer, float weight) {
   EvaluatePose();
 }
 
-bool AnimatorInstance::Holds(const TransitionCondition& condition) const {
-  const int index = controller_->ParameterIndex(condition.parameter);
-  if (index < 0) return false;
-  const ParameterValue& value = values_[index];
-  const bool whole = controller_->parameters[index].type == ParameterType::Int;
+bool AnimatorInstance::Holds(const ResolvedCondition& condition) const {
+  if (condition.parameter < 0) return false;
+  const ParameterValue& value = values_[condition.parameter];
+  const bool whole = controller_->parameters[condition.parameter].type == ParameterType::Int;
   const float number = whole ? static_cast<float>(value.whole) : value.number;
   switch (condition.mode) {
     case ConditionMode::Greater:
@@ -205,54 +226,57 @@ bool AnimatorInstance::Holds(const TransitionCondition& condition) const {
 }
 
 void AnimatorInstance::TakeTransitions(int layerIndex) {
-  const AnimatorLayer& layer = controller_->layers[layerIndex];
   LayerRuntime& runtime = layers_[layerIndex];
-  if (runtime.current.state < 0) return;
-  const std::string& current = layer.states[runtime.current.state].name;
-  const AnimatorTransition* taken = nullptr;
-  // Transitions from any state come first, so that an interruption such as a shock wins.
-  for (int pass = 0; pass < 2 && taken == nullptr; ++pass) {
-    for (const AnimatorTransition& transition : layer.transitions) {
-      const bool any = transition.from.empty();
-      if (any != (pass == 0)) continue;
-      if (!any && transition.from != current) continue;
-      if (any && transition.to == current && !transition.canTransitionToSelf) continue;
-      if (transition.exitTime && runtime.current.normalised < *transition.exitTime) continue;
-      if (!std::all_of(transition.conditions.begin(), transition.conditions.end(),
-                       [&](const TransitionCondition& condition) { return Holds(condition); })) {
-        continue;
-      }
-      taken = &transition;
-      break;
+  const int current = runtime.current.state;
+  if (current < 0) return;
+  const ResolvedTransition* taken = nullptr;
+  for (const ResolvedTransition& transition : runtime.transitions) {
+    const bool any = transition.from < 0;
+    if (!any && transition.from != current) continue;
+    if (any && transition.to == current && !transition.source->canTransitionToSelf) continue;
+    const std::optional<float>& exitTime = transition.source->exitTime;
+    if (exitTime && runtime.current.normalised < *exitTime) continue;
+    if (!std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                     [&](const ResolvedCondition& condition) { return Holds(condition); })) {
+      continue;
     }
+    taken = &transition;
+    break;
   }
   if (taken == nullptr) return;
-  const int target = layer.StateIndex(taken->to);
-  if (target < 0) return;
-  for (const TransitionCondition& condition : taken->conditions) {
-    if (condition.mode != ConditionMode::Trigger) continue;
-    const int index = controller_->ParameterIndex(condition.parameter);
-    if (index >= 0) values_[index].number = 0.0f;
+  for (const ResolvedCondition& condition : taken->conditions) {
+    if (condition.mode == ConditionMode::Trigger && condition.parameter >= 0) {
+      values_[condition.parameter].number = 0.0f;
+    }
   }
-  if (taken->duration > 0.0f) {
+  const float duration = taken->source->duration;
+  if (duration > 0.0f) {
+    // Cutting into a cross-fade fades on from the blend as it stood, not from either end of it.
+    runtime.previousFrozen = runtime.fading;
+    if (runtime.fading) {
+      runtime.frozen = runtime.output;
+      runtime.frozenShare = runtime.outputShare;
+    }
     runtime.previous = runtime.current;
     runtime.fading = true;
     runtime.fadeElapsed = 0.0f;
-    runtime.fadeDuration = taken->duration;
+    runtime.fadeDuration = duration;
   } else {
     runtime.fading = false;
+    runtime.previousFrozen = false;
   }
-  runtime.current = Playback{target, 0.0, true};
+  runtime.current = Playback{taken->to, 0.0, true};
 }
 
-AnimatorInstance::BlendWeights AnimatorInstance::Weigh(const AnimatorState& state) const {
+AnimatorInstance::BlendWeights AnimatorInstance::Weigh(int layerIndex, int stateIndex) const {
+  const AnimatorState& state = controller_->layers[layerIndex].states[stateIndex];
   BlendWeights weights;
   if (state.clip != nullptr) {
     weights.a = state.clip.get();
     return weights;
   }
   if (state.blend.empty()) return weights;
-  const int index = controller_->ParameterIndex(state.blendParameter);
+  const int index = layers_[layerIndex].states[stateIndex].blendParameter;
   const float value = index < 0 ? 0.0f : values_[index].number;
   const std::vector<BlendMotion>& motions = state.blend;
   if (value <= motions.front().threshold) {
@@ -274,12 +298,10 @@ AnimatorInstance::BlendWeights AnimatorInstance::Weigh(const AnimatorState& stat
 
 void AnimatorInstance::Advance(int layerIndex, Playback& playback, float dt) {
   const AnimatorState& state = StateOf(layerIndex, playback);
-  const BlendWeights weights = Weigh(state);
+  const BlendWeights weights = Weigh(layerIndex, playback.state);
   float speed = state.speed;
-  if (!state.speedParameter.empty()) {
-    const int index = controller_->ParameterIndex(state.speedParameter);
-    if (index >= 0) speed *= values_[index].number;
-  }
+  const int speedParameter = layers_[layerIndex].states[playback.state].speedParameter;
+  if (speedParameter >= 0) speed *= values_[speedParameter].number;
   speed = std::max(speed, 0.0f);
   const double before = playback.normalised;
   const bool fresh = playback.fresh;
@@ -329,9 +351,10 @@ void AnimatorInstance::SampleClip(const AnimationClip& clip, double normalised, 
   }
 }
 
-void AnimatorInstance::SampleState(const AnimatorState& state, double normalised, Pose& out) {
+void AnimatorInstance::SampleState(int layerIndex, const Playback& playback, Pose& out) {
   out = rest_;
-  const BlendWeights weights = Weigh(state);
+  const double normalised = playback.normalised;
+  const BlendWeights weights = Weigh(layerIndex, playback.state);
   if (weights.a == nullptr) return;
   SampleClip(*weights.a, normalised, out);
   if (weights.b == nullptr || weights.t <= 0.0f) return;
@@ -343,35 +366,43 @@ void AnimatorInstance::SampleState(const AnimatorState& state, double normalised
 void AnimatorInstance::EvaluatePose() {
   frame_.pose = rest_;
   for (int i = 0; i < LayerCount(); ++i) {
-    const LayerRuntime& runtime = layers_[i];
+    LayerRuntime& runtime = layers_[i];
+    runtime.outputShare = 0.0f;
     if (runtime.current.state < 0) continue;
-    const AnimatorState& current = StateOf(i, runtime.current);
-    const bool fading = runtime.fading && runtime.previous.state >= 0;
-    const float t = fading ? TransitionProgress(i) : 1.0f;
+    // On the base layer an empty state holds the rest pose; above it, an empty state is
+    // transparent, so fading to or from one fades the layer in or out.
+    auto share = [&](const Playback& playback) {
+      return i == 0 || !StateOf(i, playback).IsEmpty() ? 1.0f : 0.0f;
+    };
+    const float currentShare = share(runtime.current);
+    if (currentShare > 0.0f) SampleState(i, runtime.current, scratchA_);
+    float influence = currentShare;
+    const Pose* blended = &scratchA_;
+    if (runtime.fading) {
+      const float t = TransitionProgress(i);
+      float previousShare = runtime.frozenShare;
+      if (runtime.previousFrozen) {
+        scratchB_ = runtime.frozen;
+      } else {
+        previousShare = share(runtime.previous);
+        if (previousShare > 0.0f) SampleState(i, runtime.previous, scratchB_);
+      }
+      const float fromPrevious = (1.0f - t) * previousShare;
+      const float fromCurrent = t * currentShare;
+      influence = fromPrevious + fromCurrent;
+      if (fromPrevious > 0.0f) {
+        if (fromCurrent > 0.0f) scratchB_.BlendTowards(scratchA_, fromCurrent / influence);
+        blended = &scratchB_;
+      }
+    }
+    if (influence <= 0.0f) continue;
+    runtime.output = *blended;
+    runtime.outputShare = influence;
     if (i == 0) {
-      SampleState(current, runtime.current.normalised, frame_.pose);
-      if (fading) {
-        SampleState(StateOf(i, runtime.previous), runtime.previous.normalised, scratchA_);
-        scratchA_.BlendTowards(frame_.pose, t);
-        frame_.pose = scratchA_;
-      }
-      continue;
+      frame_.pose = *blended;
+    } else if (runtime.weight > 0.0f) {
+      frame_.pose.BlendTowards(*blended, runtime.weight * influence, &runtime.mask);
     }
-    // A layer in an empty state is transparent, so fading to or from one fades the layer.
-    const float currentShare = current.IsEmpty() ? 0.0f : 1.0f;
-    const AnimatorState* previous = fading ? &StateOf(i, runtime.previous) : nullptr;
-    const float previousShare = previous == nullptr || previous->IsEmpty() ? 0.0f : 1.0f;
-    const float influence = fading ? (1.0f - t) * previousShare + t * currentShare : currentShare;
-    if (influence <= 0.0f || runtime.weight <= 0.0f) continue;
-    if (currentShare > 0.0f) SampleState(current, runtime.current.normalised, scratchA_);
-    if (previousShare > 0.0f) {
-      SampleState(*previous, runtime.previous.normalised, scratchB_);
-      if (currentShare > 0.0f) {
-        scratchB_.BlendTowards(scratchA_, t);
-      }
-      scratchA_ = scratchB_;
-    }
-    frame_.pose.BlendTowards(scratchA_, runtime.weight * influence, &runtime.mask);
   }
 }
 
@@ -384,9 +415,12 @@ const AnimatorFrame& AnimatorInstance::Update(float dt) {
     if (runtime.current.state < 0) continue;
     Advance(i, runtime.current, dt);
     if (runtime.fading) {
-      Advance(i, runtime.previous, dt);
+      if (!runtime.previousFrozen) Advance(i, runtime.previous, dt);
       runtime.fadeElapsed += dt;
-      if (runtime.fadeElapsed >= runtime.fadeDuration) runtime.fading = false;
+      if (runtime.fadeElapsed >= runtime.fadeDuration) {
+        runtime.fading = false;
+        runtime.previousFrozen = false;
+      }
     }
   }
   EvaluatePose();

@@ -73,7 +73,25 @@ class AnimatorInstance {
     double normalised = 0.0;
     bool fresh = true;
   };
+  // Controller names turned into indices once, so that an update compares no strings.
+  struct ResolvedCondition {
+    int parameter = -1;
+    ConditionMode mode = ConditionMode::True;
+    float threshold = 0.0f;
+  };
+  struct ResolvedTransition {
+    int from = -1;
+    int to = -1;
+    std::vector<ResolvedCondition> conditions;
+    const AnimatorTransition* source = nullptr;
+  };
+  struct ResolvedState {
+    int blendParameter = -1;
+    int speedParameter = -1;
+  };
   struct LayerRuntime {
+    std::vector<ResolvedTransition> transitions;
+    std::vector<ResolvedState> states;
     Playback current;
     Playback previous;
     bool fading = false;
@@ -81,6 +99,12 @@ class AnimatorInstance {
     float fadeDuration = 0.0f;
     float weight = 1.0f;
     std::vector<float> mask;
+    // The layer's blend as last evaluated, and the copy a cut-in fade starts from.
+    Pose output;
+    float outputShare = 0.0f;
+    bool previousFrozen = false;
+    Pose frozen;
+    float frozenShare = 0.0f;
   };
   struct ParameterValue {
     float number = 0.0f;
@@ -97,12 +121,12 @@ class AnimatorInstance {
   };
 
   int Parameter(std::string_view name, ParameterType type, const char* action) const;
-  bool Holds(const TransitionCondition& condition) const;
+  bool Holds(const ResolvedCondition& condition) const;
   void TakeTransitions(int layerIndex);
   void Advance(int layerIndex, Playback& playback, float dt);
-  BlendWeights Weigh(const AnimatorState& state) const;
+  BlendWeights Weigh(int layerIndex, int stateIndex) const;
   void SampleClip(const AnimationClip& clip, double normalised, Pose& out);
-  void SampleState(const AnimatorState& state, double normalised, Pose& out);
+  void SampleState(int layerIndex, const Playback& playback, Pose& out);
   void EvaluatePose();
   const AnimatorState& StateOf(int layerIndex, const Playback& playback) const;
 

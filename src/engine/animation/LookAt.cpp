@@ -37,4 +37,11 @@ glm::quat LookAt::Solve(const glm::mat4& parentWorld, const BoneTransform& local
   return glm::normalize(glm::inverse(parentRotation) * delta * worldRotation);
 }
 
+void LookAt::Apply(Pose& pose, int bone, const glm::mat4& model, const glm::vec3& target) const {
+  if (bone < 0 || bone >= pose.Size() || pose.GetSkeleton() == nullptr) return;
+  const int parent = pose.GetSkeleton()->Bones()[bone].parent;
+  const glm::mat4 parentWorld = parent < 0 ? model : pose.WorldMatrices(model)[parent];
+  pose[bone].rotation = Solve(parentWorld, pose[bone], target);
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/BoneTransform.h"
+#include "engine/animation/Pose.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ class LookAt {
   /// The bone's new local rotation, given its parent's world matrix and its animated local
   /// transform. A target at the bone itself leaves the rotation as it was.
   glm::quat Solve(const glm::mat4& parentWorld, const BoneTransform& local, const glm::vec3& target) const;
+
+  /// Turns `bone` of an animated pose in place, with `model` placing the skeleton in the world.
+  void Apply(Pose& pose, int bone, const glm::mat4& model, const glm::vec3& target) const;
 };
 
 }  // namespace engine

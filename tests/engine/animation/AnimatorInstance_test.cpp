@@ -106,6 +106,28 @@ TEST_F(AnimatorInstanceTest, CrossFadeBlendsBothStatesOverItsDuration) {
   EXPECT_EQ(animator.CurrentState(), "B");
 }
 
+TEST_F(AnimatorInstanceTest, CuttingIntoACrossFadeStartsFromTheBlendAsItStood) {
+  AnimatorController controller;
+  controller.parameters = {{"Go", ParameterType::Bool}, {"Shock", ParameterType::Bool}};
+  AnimatorLayer layer;
+  layer.defaultState = "A";
+  layer.states = {State("A", Holding("A", 0)), State("B", Holding("B", 4)), State("C", Holding("C", 10))};
+  layer.transitions = {Go("A", "B", {{"Go", ConditionMode::True}}, 0.4f),
+                       Go("", "C", {{"Shock", ConditionMode::True}}, 0.2f)};
+  controller.layers = {layer};
+  AnimatorInstance animator = Make(controller);
+  animator.SetBool("Go", true);
+  animator.Update(0.1f);
+  animator.Update(0.1f);
+  EXPECT_NEAR(ArmY(animator), 2.0f, 1e-4f);
+  animator.SetBool("Shock", true);
+  animator.Update(0.1f);
+  EXPECT_NEAR(ArmY(animator), 6.0f, 1e-4f) << "half way from the frozen 2 to C's 10";
+  animator.Update(0.1f);
+  EXPECT_NEAR(ArmY(animator), 10.0f, 1e-4f);
+  EXPECT_EQ(animator.CurrentState(), "C");
+}
+
 TEST_F(AnimatorInstanceTest, BlendTreeWeighsNeighbouringClipsBySpeedAndKeepsThemInStep) {
   AnimatorController controller;
   controller.parameters = {{"Speed", ParameterType::Float}};

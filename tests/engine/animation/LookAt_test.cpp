@@ -47,5 +47,26 @@ TEST(LookAt, TurnsTheHeadTowardsTheTargetWithinItsLimitAndWeight) {
   }
 }
 
+TEST(LookAt, AppliedToAPoseTheHeadFacesTheTargetThroughItsAnimatedParents) {
+  Skeleton skeleton;
+  skeleton.AddBone("root", "", BoneTransform{});
+  BoneTransform spine;
+  spine.translation = {0, 1, 0};
+  spine.rotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
+  skeleton.AddBone("spine", "root", spine);
+  BoneTransform neck;
+  neck.translation = {0, 0.5f, 0};
+  const int head = skeleton.AddBone("head", "spine", neck);
+  Pose pose(skeleton);
+  const glm::mat4 model = glm::translate(glm::mat4(1.0f), {10, 0, 0});
+  const glm::vec3 target{10, 1.5f, 5};
+  LookAt look;
+  look.maxAngle = glm::radians(180.0f);
+  look.Apply(pose, head, model, target);
+  const glm::mat4 world = pose.WorldMatrices(model)[head];
+  const glm::vec3 facing = glm::normalize(glm::vec3(world * glm::vec4(0, 0, 1, 0)));
+  EXPECT_NEAR(glm::dot(facing, glm::vec3(0, 0, 1)), 1.0f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace engine
