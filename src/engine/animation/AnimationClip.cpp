@@ -113,7 +113,7 @@ void AnimationClip::EventsBetween(double from, double to, bool includeStart,
   // Pass n's end event and pass n+1's start event share a position; both fire, end first.
   // Every event of an earlier pass lies at or before `from`, so the search starts at its pass.
   const double firstPass = std::max(0.0, std::floor(from / length));
-  const double lastPass = std::min(std::floor(to / length), firstPass + kMaxPassesPerStep);
+  const double lastPass = std::min(std::floor(to / length), firstPass + (kMaxPassesPerStep - 1));
   for (double pass = firstPass; pass <= lastPass; pass += 1.0) {
     for (const ClipEvent& event : events_) {
       const double at = pass * length + event.time;
