@@ -8,7 +8,7 @@ const std::vector<HapticStep>& HapticPattern::For(engine::HapticPreset preset) {
   static const std::vector<HapticStep> success{{0.0f, 0.4f, 0.04f}, {0, 0, 0.06f}, {0.2f, 0.6f, 0.06f}};
   static const std::vector<HapticStep> warning{{0.3f, 0.5f, 0.06f}, {0, 0, 0.08f}, {0.3f, 0.5f, 0.06f}};
   static const std::vector<HapticStep> failure{
-      {0.5f, 0.4f, 0.05f}, {0, 0, 0.05f}, {0.5f, 0.4f, 0.05f}, {0, 0, 0.05f}, {0.6f, 0.3f, 0.05f}};
+      {0.5f, 0.4f, 0.045f}, {0, 0, 0.045f}, {0.5f, 0.4f, 0.045f}, {0, 0, 0.045f}, {0.6f, 0.3f, 0.05f}};
   static const std::vector<HapticStep> light{{0.1f, 0.35f, 0.03f}};
   static const std::vector<HapticStep> medium{{0.35f, 0.5f, 0.045f}};
   static const std::vector<HapticStep> heavy{{0.8f, 0.5f, 0.07f}};
