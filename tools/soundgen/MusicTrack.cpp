@@ -60,7 +60,7 @@ Signal MusicTrack::Make() {
       s.Tone(start, 4.6 * kBeat, Note(midi), Note(midi), 0.09, Wave::Warm, 0.25, 1.6);
     }
     for (int beat : {0, 2}) {
-      s.Tone(start + beat * kBeat, 1.8 * kBeat, Note(chord.bass), Note(chord.bass), 0.28, Wave::Sine, 0.01,
+      s.Tone(start + beat * kBeat, 1.8 * kBeat, Note(chord.bass), Note(chord.bass), 0.2, Wave::Sine, 0.01,
              0.5);
     }
     for (int beat = 0; beat < 4; ++beat) {

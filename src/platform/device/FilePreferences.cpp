@@ -108,8 +108,9 @@ void FilePreferences::DeleteAll() { values_.clear(); }
 
 bool FilePreferences::Save() {
   nlohmann::json root = nlohmann::json::object();
-  for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& held) { root[key] = held; }, value);
+  for (const auto& entry : values_) {
+    auto& slot = root[entry.first];
+    std::visit([&](const auto& held) { slot = held; }, entry.second);
   }
   auto written =
       storage_.Write(fileName_, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");

@@ -87,13 +87,14 @@ class LoopbackEcho {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     socklen_t length = sizeof address;
     ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
     port_ = ntohs(address.sin_port);
   }
   ~LoopbackEcho() { ::close(fd_); }
 
+  bool Bound() const { return bound_; }
   std::uint16_t Port() const { return port_; }
 
   void EchoOne(std::string_view prefix) {
@@ -109,6 +110,7 @@ class LoopbackEcho {
 
  private:
   int fd_ = -1;
+  bool bound_ = false;
   std::uint16_t port_ = 0;
 };
 
@@ -116,6 +118,7 @@ TEST(LocalNetwork, DatagramsGoBackAndForthOnLoopback) {
   LocalNetwork network;
   EXPECT_TRUE(network.IsReachable());
   LoopbackEcho echo;
+  ASSERT_TRUE(echo.Bound());
   std::string error;
   auto client = network.OpenDatagram("127.0.0.1", echo.Port(), &error);
   ASSERT_TRUE(client) << error;
