@@ -10,8 +10,8 @@
 namespace platform {
 
 /// Preferences kept as one JSON object in the data folder, replaced whole on every save. A file
-/// that cannot be understood is moved aside (to `<stem>.damaged.json`) with a warning, and the
-/// game starts from the defaults rather than losing the chance to inspect it.
+/// that cannot be understood is moved aside to `<stem>.damaged.json`, where it can still be looked
+/// at, with a warning, and the game starts from the defaults.
 class FilePreferences : public engine::IPreferences {
  public:
   /// Reads `fileName` from `storage` at once; the storage must outlive this object.
