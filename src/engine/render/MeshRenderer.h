@@ -45,7 +45,7 @@ class WorldText : public Component {
 };
 
 /// The sun and the soft light of the sky: direction from the object's forward.
-class SunLight : public Component {
+class SceneLight : public Component {
  public:
   Color colour{1, 0.95f, 0.85f, 1};
   float intensity = 1;
@@ -56,7 +56,7 @@ class SunLight : public Component {
   float ambientIntensity = 0.55f;
   Color background{0.55f, 0.75f, 0.9f, 1};
 
-  static void Describe(Schema<SunLight>& light);
+  static void Describe(Schema<SceneLight>& light);
 };
 
 }  // namespace engine

@@ -1,5 +1,12 @@
 #include "game/boot/GameTypes.h"
 
+#include "engine/camera/SceneCamera.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/content/BuildList.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/scene/World.h"
 
 namespace game {
