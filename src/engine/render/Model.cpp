@@ -24,6 +24,7 @@ Mesh Model::Build() const {
   for (const auto& part : parts) {
     Mat4 matrix = glm::translate(Mat4(1), part.position) * glm::mat4_cast(QuatFromEuler(part.rotation)) *
                   glm::scale(Mat4(1), part.scale);
+    if (part.matrix) matrix = *part.matrix;
     if (part.shape == "RoundedBox") {
       mesh.Append(MeshBuilder::RoundedBox(part.size, part.radius, part.colour), matrix);
     } else if (part.shape == "Box") {

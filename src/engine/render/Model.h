@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct ModelPart {
   Vec3 position{0, 0, 0};
   Vec3 rotation{0, 0, 0};
   Vec3 scale{1, 1, 1};
+  /// Set by code that composes parts itself; replaces position, rotation and scale.
+  std::optional<Mat4> matrix;
 
   static void Describe(Schema<ModelPart>& part);
 };

@@ -1,5 +1,6 @@
 #include "game/boot/GameTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/SceneCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/BuildList.h"
