@@ -62,14 +62,14 @@ class SequenceDriver final : public TweenDriver {
     std::function<void()> call;
   };
 
-  SequenceDriver(Tweens& tweens, uint32_t self) : tweens_(tweens), self_(self) {}
+  SequenceDriver(Tweens& tweens, uint32_t self) : tweens(tweens), self(self) {}
   void Apply(float eased, float /*linear*/) override {
-    tweens_.DriveSequence(*this, static_cast<double>(eased) * duration);
+    tweens.DriveSequence(*this, static_cast<double>(eased) * duration);
   }
   void LoopRestarted(bool fromEnd) override;
 
-  Tweens& tweens_;
-  uint32_t self_;
+  Tweens& tweens;
+  uint32_t self;
   std::vector<Entry> entries;
   double duration = 0;
   double lastStart = 0;
@@ -81,7 +81,7 @@ void SequenceDriver::LoopRestarted(bool fromEnd) {
   lastTime = fromEnd ? duration + 1 : -1;
   for (const Entry& entry : entries) {
     if (entry.child == kNone) continue;
-    if (Tweens::Record* child = tweens_.Find(entry.child, entry.generation)) {
+    if (Tweens::Record* child = tweens.Find(entry.child, entry.generation)) {
       child->lastLocal = fromEnd ? kForever : -1;
       if (child->sequence != nullptr) child->sequence->LoopRestarted(fromEnd);
     }
@@ -464,7 +464,7 @@ void Tweens::DriveSequence(SequenceDriver& sequence, double time) {
                      [](const auto& a, const auto& b) { return a.at < b.at; });
     sequence.unsorted = false;
   }
-  Record& self = *records_[sequence.self_];
+  Record& self = *records_[sequence.self];
   double last = sequence.lastTime;
   bool forward = time >= last;
   sequence.lastTime = time;

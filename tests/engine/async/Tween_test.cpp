@@ -181,7 +181,9 @@ TEST(Tween, RotateByGoesBeyondAWholeTurnAndRotateToTakesTheShortWay) {
   Transform& wheel = world.CreateObject("wheel").transform();
   Transform& door = world.CreateObject("door").transform();
   door.SetEulerAngles({0, 350, 0});
-  std::vector<float> wheelAngles;
+  Transform& guard = world.CreateObject("guard").transform();
+  guard.SetPosition({1, 0, 1});
+  Tween::LookAt(guard, {1, 5, 1 - 4}, 0.5f);  // behind it and up: a turn of pitch and yaw
   Tween::RotateBy(wheel, {0, 450, 0}, 1).Eased(Ease::Linear);
   Tween::RotateTo(door, Vec3{0, 10, 0}, 1).Eased(Ease::Linear);
   StepFor(world, 0.5f, 0.25f);
@@ -190,6 +192,8 @@ TEST(Tween, RotateByGoesBeyondAWholeTurnAndRotateToTakesTheShortWay) {
   StepFor(world, 0.5f, 0.25f);
   EXPECT_NEAR(wheel.eulerAngles().y, 90.0f, 0.1f);
   EXPECT_NEAR(door.eulerAngles().y, 10.0f, 0.1f);
+  Vec3 facing = guard.forward();
+  EXPECT_NEAR(glm::dot(facing, glm::normalize(Vec3(0, 5, -4))), 1.0f, 1e-5f);
 }
 
 TEST(Tween, FromRelativeAndSpeedBased) {
