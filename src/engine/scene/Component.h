@@ -4,7 +4,9 @@
 
 #include "engine/core/Handle.h"
 #include "engine/reflect/Schema.h"
+#include "engine/scene/EventList.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/References.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -60,6 +62,7 @@ class Component : public Thing {
 
  private:
   friend class World;
+  friend class Assets;
   friend class Object;
   Object* object_ = nullptr;
   const TypeInfo* type_ = nullptr;

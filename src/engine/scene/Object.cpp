@@ -25,7 +25,9 @@ void Object::SetActive(bool active) { world_.SetActive(*this, active); }
 
 bool Object::IsGone(const Component& component) { return component.destroying_; }
 
-Component* Object::AddComponent(const TypeInfo& type) { return world_.AddComponent(*this, type); }
+Component* Object::AddComponent(const TypeInfo& type, const std::function<void(Component&)>& setup) {
+  return world_.AddComponent(*this, type, setup);
+}
 
 Component* Object::FindComponent(const TypeInfo& type) const {
   for (const auto& component : components_) {

@@ -86,7 +86,10 @@ class Object final : public Thing {
 
   template <typename T>
   T& AddComponent();
-  Component* AddComponent(const TypeInfo& type);
+  /// Adds a component whose fields `setup` fills before its creation step runs, as content does.
+  template <typename T, typename Setup>
+  T& AddComponent(Setup&& setup);
+  Component* AddComponent(const TypeInfo& type, const std::function<void(Component&)>& setup = nullptr);
   /// The first component whose type is `type` or derives from it.
   Component* FindComponent(const TypeInfo& type) const;
 
@@ -94,6 +97,7 @@ class Object final : public Thing {
 
  private:
   friend class World;
+  friend class Assets;
   friend class Scene;
   friend class Transform;
   static bool IsGone(const Component& component);

@@ -73,7 +73,8 @@ void World::ForEachObject(Transform& root, const std::function<void(Object&)>& v
   for (size_t i = 0; i < root.children_.size(); ++i) ForEachObject(*root.children_[i], visit);
 }
 
-Component* World::AddComponent(Object& object, const TypeInfo& type) {
+Component* World::AddComponent(Object& object, const TypeInfo& type,
+                               const std::function<void(Component&)>& setup) {
   if (!type.createComponent) {
     Log::Error("[World] {} cannot be added to \"{}\": it is not a component that can be made", type.name,
                object.name);
@@ -85,6 +86,7 @@ Component* World::AddComponent(Object& object, const TypeInfo& type) {
   raw->type_ = &type;
   object.components_.push_back(std::move(component));
   services.Inject(type, raw);
+  if (setup) setup(*raw);
   Register(*raw);
   if (object.activeInHierarchy_ && !object.constructing_) {
     Create(*raw);

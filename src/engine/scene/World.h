@@ -128,6 +128,7 @@ class World {
 
  private:
   friend class Object;
+  friend class Assets;
   friend class Component;
   friend class Transform;
 
@@ -138,7 +139,7 @@ class World {
   void DeactivateTree(Object& object);
   void SetActive(Object& object, bool active);
   void SetEnabled(Component& component, bool enabled);
-  Component* AddComponent(Object& object, const TypeInfo& type);
+  Component* AddComponent(Object& object, const TypeInfo& type, const std::function<void(Component&)>& setup);
   void Register(Component& component);
   void DestroyNow(Object& object);
   void DestroyComponentNow(Component& component);
@@ -177,6 +178,12 @@ class World {
 template <typename T>
 T& Object::AddComponent() {
   return static_cast<T&>(*AddComponent(world_.types.Get<T>()));
+}
+
+template <typename T, typename Setup>
+T& Object::AddComponent(Setup&& setup) {
+  return static_cast<T&>(
+      *AddComponent(world_.types.Get<T>(), [&](Component& made) { setup(static_cast<T&>(made)); }));
 }
 
 template <typename T>

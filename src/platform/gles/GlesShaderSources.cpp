@@ -1,0 +1,206 @@
+#include "platform/gles/GlesShaderSources.h"
+
+namespace platform {
+
+const char* const GlesShaderSources::kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform float uNormalBias;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColour;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vNormal = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  vWorld = world.xyz;
+  vColour = aColour;
+  vUv = aUv;
+  vLight = uLightViewProj * vec4(world.xyz + vNormal * uNormalBias, 1.0);
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const GlesShaderSources::kMeshFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColour;
+in vec2 vUv;
+in vec4 vLight;
+uniform vec4 uBaseColour;
+uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
+uniform int uLit;
+uniform int uShadowed;
+uniform float uShadowTexel;
+uniform float uFill;
+uniform vec4 uFillColour;
+uniform float uEmissive;
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColour;
+uniform float uShadowStrength;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform float uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uFog;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
+out vec4 fragColour;
+
+float SunVisible() {
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Sixteen filtered taps over four texels: soft edges without banding.
+  float sum = 0.0;
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      vec2 offset = (vec2(float(x), float(y)) - 1.5) * uShadowTexel;
+      sum += texture(uShadowMap, vec3(p.xy + offset, p.z - 0.0015));
+    }
+  }
+  return sum / 16.0;
+}
+
+void main() {
+  vec4 tex = texture(uTexture, vUv);
+  tex.rgb = pow(tex.rgb, vec3(2.2));
+  vec4 albedo = vColour * uBaseColour * tex;
+  if (vUv.y <= uFill) albedo *= uFillColour;
+  vec3 colour = albedo.rgb;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float facing = dot(n, uTowardsSun);
+    float wrap = clamp(facing * 0.5 + 0.5, 0.0, 1.0);
+    float visible = uShadowed == 1 ? SunVisible() : 1.0;
+    float direct = wrap * wrap * (1.0 - uShadowStrength * (1.0 - visible));
+    vec3 sky = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
+    colour = albedo.rgb * (sky + uSunColour * direct);
+    colour = mix(colour, albedo.rgb, uEmissive);
+  }
+  if (uFog == 1) {
+    float d = distance(vWorld, uCameraPosition);
+    colour = mix(colour, uFogColour, smoothstep(uFogRange.x, uFogRange.y, d));
+  }
+  fragColour = vec4(pow(clamp(colour, 0.0, 1.0), vec3(1.0 / 2.2)), albedo.a);
+}
+)";
+
+const char* const GlesShaderSources::kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const GlesShaderSources::kShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const GlesShaderSources::kQuadVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in float aMode;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColour;
+out float vMode;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  vMode = aMode;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const GlesShaderSources::kQuadFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColour;
+in float vMode;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+  vec4 colour = vec4(pow(clamp(vColour.rgb, 0.0, 1.0), vec3(1.0 / 2.2)), vColour.a);
+  if (vMode > 0.5) {
+    float d = length(vUv * 2.0 - 1.0);
+    colour.a *= 1.0 - smoothstep(0.55, 1.0, d);
+  } else {
+    colour *= texture(uTexture, vUv);
+  }
+  if (colour.a <= 0.003) discard;
+  fragColour = colour;
+}
+)";
+
+const char* const GlesShaderSources::kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aOutline;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in float aMode;
+uniform vec2 uOutputSize;
+out vec2 vUv;
+out vec4 vColour;
+out vec4 vOutline;
+out vec4 vShape;
+out float vMode;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  vOutline = aOutline;
+  vShape = aShape;
+  vMode = aMode;
+  vec2 ndc = aPosition / uOutputSize * 2.0 - 1.0;
+  gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+// Rounded rectangles are drawn from their signed distance in output pixels, so edges stay one
+// pixel soft at any scale: vUv is then the offset from the centre, vShape the half size, corner
+// radius and outline width.
+const char* const GlesShaderSources::kUiFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColour;
+in vec4 vOutline;
+in vec4 vShape;
+in float vMode;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+vec3 Encode(vec3 linear) { return pow(clamp(linear, 0.0, 1.0), vec3(1.0 / 2.2)); }
+void main() {
+  if (vMode > 0.5) {
+    vec2 half_ = vShape.xy;
+    float radius = min(vShape.z, min(half_.x, half_.y));
+    vec2 q = abs(vUv) - half_ + radius;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    float outside = clamp(0.5 + d, 0.0, 1.0);
+    vec4 fill = vec4(Encode(vColour.rgb), vColour.a);
+    vec4 colour = fill;
+    if (vShape.w > 0.0) {
+      float inner = clamp(0.5 + d + vShape.w, 0.0, 1.0);
+      colour = mix(fill, vec4(Encode(vOutline.rgb), vOutline.a), inner);
+    }
+    colour.a *= 1.0 - outside;
+    if (colour.a <= 0.003) discard;
+    fragColour = colour;
+  } else {
+    vec4 tex = texture(uTexture, vUv);
+    fragColour = vec4(Encode(vColour.rgb), vColour.a) * tex;
+  }
+}
+)";
+
+}  // namespace platform
