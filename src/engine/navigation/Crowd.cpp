@@ -20,6 +20,8 @@ namespace {
 // Slowing down near the end never quite reaches it, so arrival allows this much.
 constexpr float kArrivalTolerance = 0.05f;
 constexpr int kMaxCorners = 256;
+// How close to its end, in radii, an agent stops steering round others.
+constexpr float kNearEndRadii = 4.0f;
 
 glm::vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
 
@@ -45,7 +47,7 @@ void CrowdNative::Configure(dtCrowd& crowd) {
   crowd.setObstacleAvoidanceParams(0, &avoidance);
 }
 
-dtCrowdAgentParams CrowdNative::AgentParams(const engine::AgentParams& params, bool moving) {
+dtCrowdAgentParams CrowdNative::AgentParams(const engine::AgentParams& params, bool moving, bool nearEnd) {
   dtCrowdAgentParams native{};
   native.radius = params.radius;
   native.height = params.height;
@@ -55,9 +57,12 @@ dtCrowdAgentParams CrowdNative::AgentParams(const engine::AgentParams& params, b
   native.pathOptimizationRange = params.radius * 30.0f;
   native.separationWeight = params.separation;
   native.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-  if (params.separation > 0.0f) native.updateFlags |= DT_CROWD_SEPARATION;
-  // Avoidance only steers agents that walk; one standing still keeps a velocity of exactly zero.
-  if (params.avoidance && moving) native.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  // Avoidance only steers agents that walk, so that one standing still keeps a velocity of
+  // exactly zero. On the last stretch both it and separation are dropped: avoidance shies from
+  // the mesh's edges and separation pushes from neighbours metres away, and either can hold an
+  // agent short of an end beside a wall or near someone else's.
+  if (params.separation > 0.0f && !nearEnd) native.updateFlags |= DT_CROWD_SEPARATION;
+  if (params.avoidance && moving && !nearEnd) native.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   native.obstacleAvoidanceType = 0;
   native.queryFilterType = 0;
   return native;
@@ -76,6 +81,7 @@ struct Crowd::Impl {
     glm::vec3 simulated{0.0f};
     bool hasDestination = false;
     bool arrived = false;
+    bool nearEnd = false;
     glm::vec3 requested{0.0f};
     glm::vec3 destination{0.0f};
     std::uint64_t distanceStamp = 0;
@@ -165,7 +171,7 @@ struct Crowd::Impl {
     agent.simulated = placed;
     if (agent.updatePosition) agent.position = placed;
     if (!crowd) return;
-    dtCrowdAgentParams params = CrowdNative::AgentParams(agent.params, Moving(agent));
+    dtCrowdAgentParams params = CrowdNative::AgentParams(agent.params, Moving(agent), agent.nearEnd);
     agent.native = crowd->addAgent(&placed.x, &params);
     if (agent.native < 0) Log::Error("[Crowd] No room for another agent: all {} are taken", capacity);
   }
@@ -175,22 +181,31 @@ struct Crowd::Impl {
     agent.native = -1;
   }
 
+  // The path planned here picks the reachable end, which the crowd's own search would only
+  // approximate, and gives the remaining distance until the crowd has its path.
   bool Request(Agent& agent, glm::vec3 point) {
     const NavMesh::Native& handles = mesh.NativeHandles();
+    dtCrowdAgent* native = Native(agent);
+    NavPath path = native ? mesh.FindPath(ToVec(native->npos), point) : NavPath{};
     dtPolyRef ref = 0;
-    glm::vec3 snapped{0.0f};
-    if (handles.query) {
-      handles.query->findNearestPoly(&point.x, &mesh.snapHalfExtents.x, &filter, &ref, &snapped.x);
+    glm::vec3 end = path.Found() ? path.corners.back() : point;
+    if (path.Found()) {
+      const float extents[3] = {0.05f, 0.5f, 0.05f};
+      handles.query->findNearestPoly(&end.x, extents, &filter, &ref, &end.x);
     }
-    if (!ref || agent.native < 0 || !crowd->requestMoveTarget(agent.native, ref, &snapped.x)) {
+    if (!ref || !crowd->requestMoveTarget(agent.native, ref, &end.x)) {
+      if (native) crowd->resetMoveTarget(agent.native);
       agent.hasDestination = false;
       ApplyParams(agent);
       return false;
     }
     agent.hasDestination = true;
     agent.arrived = false;
+    agent.nearEnd = false;
     agent.requested = point;
-    agent.destination = snapped;
+    agent.destination = end;
+    agent.distance = path.Length();
+    agent.distanceStamp = stamp;
     ApplyParams(agent);
     return true;
   }
@@ -198,7 +213,7 @@ struct Crowd::Impl {
   void ApplyParams(Agent& agent) {
     dtCrowdAgent* native = Native(agent);
     if (!native) return;
-    dtCrowdAgentParams params = CrowdNative::AgentParams(agent.params, Moving(agent));
+    dtCrowdAgentParams params = CrowdNative::AgentParams(agent.params, Moving(agent), agent.nearEnd);
     crowd->updateAgentParameters(agent.native, &params);
     if (!Moving(agent)) Hold(*native);
   }
@@ -246,6 +261,16 @@ struct Crowd::Impl {
       previous = corner;
     }
     return agent.distance = along;
+  }
+
+  static bool NearEnd(const Agent& agent, const dtCrowdAgent& native) {
+    if (native.ncorners == 0 || !(native.cornerFlags[native.ncorners - 1] & DT_STRAIGHTPATH_END))
+      return false;
+    const float* end = &native.cornerVerts[(native.ncorners - 1) * 3];
+    float dx = end[0] - native.npos[0];
+    float dz = end[2] - native.npos[2];
+    float range = agent.params.radius * kNearEndRadii;
+    return dx * dx + dz * dz < range * range;
   }
 
   // Cheaper than Remaining while the end is more than four corners away, which is most frames.
@@ -326,7 +351,7 @@ void Crowd::SetEnabled(AgentId id, bool enabled) {
   agent->hasDestination = false;
   agent->arrived = false;
   if (enabled) {
-    impl_->Attach(*agent, agent->position);
+    impl_->Attach(*agent, agent->simulated);
   } else {
     if (dtCrowdAgent* native = impl_->Native(*agent)) agent->simulated = ToVec(native->npos);
     impl_->Detach(*agent);
@@ -498,8 +523,13 @@ void Crowd::Warp(AgentId id, glm::vec3 position) {
 }
 
 void Crowd::SetUpdatePosition(AgentId id, bool update) {
+  impl_->Sync();
   Impl::Agent* agent = impl_->Find(id, "SetUpdatePosition");
-  if (agent) agent->updatePosition = update;
+  if (!agent) return;
+  agent->updatePosition = update;
+  if (!update) return;
+  const dtCrowdAgent* native = impl_->Native(*agent);
+  agent->position = native ? ToVec(native->npos) : agent->simulated;
 }
 
 bool Crowd::UpdatesPosition(AgentId id) const {
@@ -523,7 +553,14 @@ void Crowd::Update(float dt) {
     agent.simulated = ToVec(native->npos);
     if (agent.updatePosition) agent.position = agent.simulated;
     if (!agent.hasDestination || agent.arrived || native->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
-    if (!impl.WithinStoppingDistance(agent, *native)) continue;
+    if (!impl.WithinStoppingDistance(agent, *native)) {
+      bool nearEnd = Impl::NearEnd(agent, *native);
+      if (nearEnd != agent.nearEnd) {
+        agent.nearEnd = nearEnd;
+        impl.ApplyParams(agent);
+      }
+      continue;
+    }
     agent.arrived = true;
     impl.crowd->resetMoveTarget(agent.native);
     impl.ApplyParams(agent);

@@ -15,8 +15,9 @@ struct CrowdNative {
 
   /// Sets the steering quality every agent uses.
   static void Configure(dtCrowd& crowd);
-  /// The library's parameters for an agent; `moving` is false while it stands still.
-  static dtCrowdAgentParams AgentParams(const engine::AgentParams& params, bool moving);
+  /// The library's parameters for an agent; `moving` is false while it stands still, and
+  /// `nearEnd` true on the last stretch of its path.
+  static dtCrowdAgentParams AgentParams(const engine::AgentParams& params, bool moving, bool nearEnd = false);
 };
 
 }  // namespace engine
