@@ -15,7 +15,6 @@
 #include "engine/navigation/NavMeshNative.h"
 
 namespace engine {
-
 namespace {
 
 constexpr int kMaxPathPolys = 1024;
@@ -93,6 +92,12 @@ std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points) {
   return hull;
 }
 
+// Whole cells of the walkers' radius, rounded down: the floor's open edges get no more margin
+// than that, and obstacles get the remainder on their outlines.
+int ErosionCells(const NavSettings& settings) {
+  return std::max(0, ToInt(std::floor(settings.agentRadius / settings.cellSize + 1.0e-3f)));
+}
+
 Bounds ShapeBounds(const NavMeshInput::Shape& shape) {
   Bounds bounds;
   for (const glm::vec3& corner : NavMeshInput::WorldVertices(shape)) bounds.Add(corner);
@@ -117,6 +122,11 @@ Prepared Prepare(const NavMeshInput& input) {
         int b = static_cast<int>(shape.indices[i + 1]);
         int c = static_cast<int>(shape.indices[i + 2]);
         if (mirrored) std::swap(b, c);
+        // Faces turned downwards are never stood on; leaving them out halves the rasterising of boxes.
+        glm::vec3 normal =
+            glm::cross(world[static_cast<std::size_t>(b)] - world[static_cast<std::size_t>(a)],
+                       world[static_cast<std::size_t>(c)] - world[static_cast<std::size_t>(a)]);
+        if (normal.y < 0.0f) continue;
         floor.triangles.insert(floor.triangles.end(), {a, b, c});
       }
       prepared.floorBounds.Add(floor.bounds);
@@ -132,12 +142,17 @@ Prepared Prepare(const NavMeshInput& input) {
       if (hull.size() < 3) continue;
       std::vector<float> outline;
       for (glm::vec2 p : hull) outline.insert(outline.end(), {p.x, 0.0f, p.y});
-      // Cells are blocked by their centres, so a wall thinner than a cell could slip between
-      // them: grown by half a cell, the outline blocks every cell it overlaps.
+      // Eroding keeps walkers whole cells from an obstacle; the rest of their radius is added to
+      // its outline. Cells are blocked by their centres, so the outline also grows by enough
+      // that a wall thinner than a cell cannot slip between them.
+      float growth = std::max(input.settings.agentRadius -
+                                  static_cast<float>(ErosionCells(input.settings)) * input.settings.cellSize,
+                              input.settings.cellSize * 0.4f);
       int count = static_cast<int>(hull.size());
       obstacle.outline.resize(static_cast<std::size_t>(count) * 3 * 3);
-      int grown = rcOffsetPoly(outline.data(), count, input.settings.cellSize * 0.5f, obstacle.outline.data(),
-                               count * 3);
+      int grown = rcOffsetPoly(outline.data(), count, growth, obstacle.outline.data(), count * 3);
+      obstacle.bounds.min -= glm::vec3(growth, 0.0f, growth);
+      obstacle.bounds.max += glm::vec3(growth, 0.0f, growth);
       if (grown < 3) {
         obstacle.outline = std::move(outline);
       } else {
@@ -237,6 +252,12 @@ bool NavMesh::Impl::BuildAll(const NavMeshInput& input) {
   grid.tileWorld = static_cast<float>(std::max(settings.tileCells, 8)) * settings.cellSize;
   grid.min = prepared.floorBounds.min - glm::vec3(0.0f, settings.cellHeight, 0.0f);
   grid.max = prepared.floorBounds.max + glm::vec3(0.0f, settings.cellHeight, 0.0f);
+  if (settings.areaMin.x < settings.areaMax.x && settings.areaMin.y < settings.areaMax.y) {
+    grid.min.x = std::min(grid.min.x, settings.areaMin.x);
+    grid.min.z = std::min(grid.min.z, settings.areaMin.y);
+    grid.max.x = std::max(grid.max.x, settings.areaMax.x);
+    grid.max.z = std::max(grid.max.z, settings.areaMax.y);
+  }
   glm::vec3 size = grid.max - grid.min;
   grid.tilesX = std::max(1, ToInt(std::ceil(size.x / grid.tileWorld)));
   grid.tilesY = std::max(1, ToInt(std::ceil(size.z / grid.tileWorld)));
@@ -293,7 +314,7 @@ bool NavMesh::Impl::BuildTile(const Prepared& prepared, int tx, int ty) {
   cfg.walkableSlopeAngle = s.maxSlopeDegrees;
   cfg.walkableHeight = ToInt(std::ceil(s.agentHeight / s.cellHeight));
   cfg.walkableClimb = ToInt(std::floor(s.maxClimb / s.cellHeight));
-  cfg.walkableRadius = ToInt(std::ceil(s.agentRadius / s.cellSize));
+  cfg.walkableRadius = ErosionCells(s);
   cfg.maxEdgeLen = ToInt(12.0f / s.cellSize);
   cfg.maxSimplificationError = 1.3f;
   cfg.minRegionArea = 8;
@@ -364,7 +385,8 @@ bool NavMesh::Impl::BuildTile(const Prepared& prepared, int tx, int ty) {
                          obstacle.bottom - s.agentHeight, obstacle.top, RC_NULL_AREA, *chf);
   }
   if (!rcErodeWalkableArea(&context, cfg.walkableRadius, *chf)) return fail("eroding");
-  if (!rcBuildLayerRegions(&context, *chf, cfg.borderSize, cfg.minRegionArea)) return fail("regions");
+  if (!rcBuildRegionsMonotone(&context, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
+    return fail("regions");
 
   contours = rcAllocContourSet();
   if (!contours || !rcBuildContours(&context, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
@@ -375,10 +397,12 @@ bool NavMesh::Impl::BuildTile(const Prepared& prepared, int tx, int ty) {
   }
   poly = rcAllocPolyMesh();
   if (!poly || !rcBuildPolyMesh(&context, *contours, cfg.maxVertsPerPoly, *poly)) return fail("polygons");
-  detail = rcAllocPolyMeshDetail();
-  if (!detail ||
-      !rcBuildPolyMeshDetail(&context, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
-    return fail("the detail mesh");
+  if (s.heightDetail) {
+    detail = rcAllocPolyMeshDetail();
+    if (!detail || !rcBuildPolyMeshDetail(&context, *poly, *chf, cfg.detailSampleDist,
+                                          cfg.detailSampleMaxError, *detail))
+      return fail("the detail mesh");
+  }
   if (poly->npolys == 0 || poly->nverts >= 0xffff) {
     FreeTileBuffers(solid, chf, contours, poly, detail);
     return true;
@@ -393,11 +417,13 @@ bool NavMesh::Impl::BuildTile(const Prepared& prepared, int tx, int ty) {
   params.polyFlags = poly->flags;
   params.polyCount = poly->npolys;
   params.nvp = poly->nvp;
-  params.detailMeshes = detail->meshes;
-  params.detailVerts = detail->verts;
-  params.detailVertsCount = detail->nverts;
-  params.detailTris = detail->tris;
-  params.detailTriCount = detail->ntris;
+  if (detail) {
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+  }
   params.walkableHeight = s.agentHeight;
   params.walkableRadius = s.agentRadius;
   params.walkableClimb = s.maxClimb;

@@ -17,11 +17,18 @@ struct NavSettings {
   float agentHeight = 1.8f;
   float maxClimb = 0.4f;
   float maxSlopeDegrees = 45.0f;
-  /// Horizontal and vertical size of one voxel, in metres.
-  float cellSize = 0.175f;
+  /// Horizontal and vertical size of one voxel, in metres. Walkers keep their radius rounded up
+  /// to whole cells from walls and edges.
+  float cellSize = 0.25f;
   float cellHeight = 0.1f;
   /// Side of one tile, in cells. Changes rebuild only the tiles they touch.
-  int tileCells = 48;
+  int tileCells = 40;
+  /// Samples the floors' heights inside each polygon, for uneven floors; flat ones need none.
+  bool heightDetail = false;
+  /// The least area (x, z) the tile grid covers. Floors added inside it rebuild only their
+  /// tiles; a floor beyond the grid rebuilds the whole mesh on a larger one.
+  glm::vec2 areaMin{0.0f};
+  glm::vec2 areaMax{0.0f};
 
   bool operator==(const NavSettings&) const = default;
 };
