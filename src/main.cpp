@@ -150,8 +150,8 @@ class DemoScene {
 
     engine::WorldLabel price;
     price.position = {1.2f, 0.2f, 2.6f};
-    price.designOffset = {0.0f, -70.0f};
-    price.run = engine::TextRun::Plain("💵 250", 44.0f, glm::vec4(1.0f));
+    price.designOffset = {0.0f, -150.0f};
+    price.run = engine::TextRun::Plain("💵 250", 56.0f, glm::vec4(1.0f));
     price.run.outlineWidth = 5.0f;
     price.run.outlineColour = Colour::Hex(0x3B2A1E);
     frame.labels.push_back(price);

@@ -30,7 +30,12 @@ std::string OneLine(std::string text) {
 
 WindowOpenResult SdlWindow::Open(const WindowOptions& options) {
   WindowOpenResult result;
-  if (!options.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
+  // A driver named here wins over SDL_VIDEODRIVER; otherwise the environment or SDL decides.
+  if (options.videoDriver.empty()) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  } else {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str(), SDL_HINT_OVERRIDE);
+  }
   // SDL turns SIGINT and SIGTERM into a quit event, which the game handles like a closed window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   // Touches arrive as fingers; mouse events made up from them would count every touch twice.
