@@ -84,8 +84,8 @@ class DemoScene {
   void Fill(engine::RenderFrame& frame, float seconds) const {
     frame.Clear();
     frame.clearColour = Colour::Hex(0x8FD3E8);
-    frame.camera.position = {0.0f, 15.0f, 10.5f};
-    frame.camera.target = {0.0f, 0.0f, 0.8f};
+    frame.camera.position = {0.0f, 16.5f, 11.5f};
+    frame.camera.target = {0.0f, 0.0f, 0.4f};
     frame.camera.fovYDegrees = 42.0f;
     frame.sun.direction = {-0.45f, -1.0f, -0.55f};
     frame.sun.colour = Colour::Hex(0xFFF1DC);
@@ -116,8 +116,8 @@ class DemoScene {
     }
     add(bed_, At({-3.4f, 0.0f, -4.6f}));
     add(bed_, At({-3.4f, 0.0f, -2.4f}));
-    add(plant_, At({3.7f, 0.0f, 5.6f}));
-    add(plant_, At({-3.7f, 0.0f, 5.6f}));
+    add(plant_, At({3.7f, 0.0f, 5.0f}));
+    add(plant_, At({-3.7f, 0.0f, 5.0f}));
 
     engine::Material padMaterial;
     padMaterial.baseColour = Colour::Hex(0xFFFFFF, 1.0f);

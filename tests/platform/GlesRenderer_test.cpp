@@ -232,6 +232,36 @@ TEST_F(GlesRendererTest, TextAndIconsDrawInsideTheirClip) {
   EXPECT_FALSE(red(60, 310));
 }
 
+TEST_F(GlesRendererTest, TexturesShowOnSpritesAndNineSlicedImages) {
+  GlesRenderer& renderer = Renderer();
+  // A 16x16 picture: a four-texel green border around a magenta middle.
+  engine::Image picture(16, 16, {0, 255, 0, 255});
+  for (int y = 4; y < 12; ++y) {
+    for (int x = 4; x < 12; ++x) picture.Set(x, y, {255, 0, 255, 255});
+  }
+  const engine::TextureHandle texture = renderer.CreateTexture(picture);
+  ASSERT_TRUE(texture);
+  engine::RenderFrame frame = TopDownFrame();
+  frame.sprites.push_back(
+      {{0.0f, 0.0f, 1.5f}, {1.0f, 1.0f}, engine::WorldSprite::Facing::Ground, texture, glm::vec4(1.0f)});
+  engine::UiImage panel;
+  panel.position = {0.0f, 0.0f};
+  panel.size = {1080.0f, 400.0f};
+  panel.texture = texture;
+  panel.nineSlice = glm::vec4(4.0f);
+  frame.ui.Image(panel);
+  renderer.Draw(frame);
+  const engine::Image image = renderer.ReadPixels();
+  const auto magenta = [](glm::u8vec4 p) { return p.r > 200 && p.g < 60 && p.b > 200; };
+  const glm::ivec2 sprite = PixelOf(frame, {0.0f, 0.0f, 1.5f});
+  EXPECT_TRUE(magenta(image.At(sprite.x, sprite.y)));
+  // Nine-sliced, the border keeps its texel width at any size and the middle stretches.
+  EXPECT_TRUE(magenta(image.At(kOutput.x / 2, 50)));
+  EXPECT_TRUE(magenta(image.At(2, 50)));
+  EXPECT_FALSE(magenta(image.At(0, 50)));
+  renderer.ReleaseTexture(texture);
+}
+
 TEST_F(GlesRendererTest, HandleMisuseIsReportedAndCapturesSave) {
   GlesRenderer& renderer = Renderer();
   const engine::MeshHandle box = renderer.CreateMesh(MeshBuilder::Box({1.0f, 1.0f, 1.0f}, glm::vec4(1.0f)));

@@ -127,8 +127,9 @@ void SdlWindow::Translate(const void* sdlEvent, std::vector<engine::InputEvent>&
 
   switch (event.type) {
     case SDL_QUIT:
+      // Closing the last window also sends this; the game hears about it once.
+      if (!impl_->quit) simple(InputEventType::QuitRequested);
       impl_->quit = true;
-      simple(InputEventType::QuitRequested);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -203,8 +204,8 @@ void SdlWindow::Translate(const void* sdlEvent, std::vector<engine::InputEvent>&
           simple(InputEventType::FocusLost);
           break;
         case SDL_WINDOWEVENT_CLOSE:
+          if (!impl_->quit) simple(InputEventType::QuitRequested);
           impl_->quit = true;
-          simple(InputEventType::QuitRequested);
           break;
         default:
           break;
