@@ -257,7 +257,10 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", headless, "Run without a window");
   app.add_option("--frames", frames, "Stop after this many frames (0 runs until closed)");
   app.add_option("--screenshot", screenshot, "Save the last frame to this PNG file");
+  bool checkContent = false;
+  app.add_flag("--check-content", checkContent, "Check the content and exit (the viewer has none)");
   CLI11_PARSE(app, argc, argv);
+  if (checkContent) return 0;
 
   glm::ivec2 size;
   if (!ParseSize(sizeText, size)) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -46,6 +47,17 @@ WindowOpenResult SdlWindow::Open(const WindowOptions& options) {
         OneLine(fmt::format("No display to open a window on ({}); run with a display, under xvfb-run, or "
                             "with SDL_VIDEODRIVER=offscreen",
                             SDL_GetError()));
+    return result;
+  }
+  // With no display SDL quietly falls back to drawing nowhere; a player would see nothing, so
+  // that only happens when someone asked for it.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const bool asked = !options.videoDriver.empty() || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!asked && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    result.error =
+        "No display to open a window on; run with a display, under xvfb-run, or with "
+        "SDL_VIDEODRIVER=offscreen";
     return result;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
