@@ -116,8 +116,8 @@ class DemoScene {
     }
     add(bed_, At({-3.4f, 0.0f, -4.6f}));
     add(bed_, At({-3.4f, 0.0f, -2.4f}));
-    add(plant_, At({3.7f, 0.0f, 5.0f}));
-    add(plant_, At({-3.7f, 0.0f, 5.0f}));
+    add(plant_, At({3.2f, 0.0f, 4.6f}));
+    add(plant_, At({-3.2f, 0.0f, 4.6f}));
 
     engine::Material padMaterial;
     padMaterial.baseColour = Colour::Hex(0xFFFFFF, 1.0f);
@@ -310,10 +310,13 @@ int main(int argc, char** argv) {
         continue;
       }
     }
-    const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    const auto frameStart = std::chrono::steady_clock::now();
+    const float seconds = std::chrono::duration<float>(frameStart - start).count();
     scene.Fill(frame, frames > 0 ? 1.0f : seconds);
     renderer->Draw(frame);
     if (window) window->Present();
+    // Displays without vsync would otherwise spin a core flat out.
+    if (frames == 0) std::this_thread::sleep_until(frameStart + std::chrono::milliseconds(16));
   }
   const engine::RenderStats stats = renderer->Stats();
   engine::Log::Info("[Viewer] Last frame: {} draw calls ({} shadow, {} interface), {} triangles",
