@@ -1,0 +1,16 @@
+local a = import 'animation/clip.libsonnet';
+local L = 0.6;
+a.clip('Run', L, channels={
+  hips: a.channel(position=a.cycle(L, [a.up(-0.02), a.up(0.06), a.up(-0.02), a.up(0.06)]),
+                  rotation=a.cycle(L, [a.y(8), a.y(0), a.y(-8), a.y(0)])),
+  spine: a.channel(rotation=a.cycle(L, [[12, -8, 0], a.x(12), [12, 8, 0], a.x(12)])),
+  head: a.channel(rotation=a.hold(L, a.x(-10))),
+  leg_l: a.channel(rotation=a.cycle(L, [a.x(-45), a.x(-5), a.x(35), a.x(0)])),
+  leg_r: a.channel(rotation=a.cycle(L, [a.x(35), a.x(0), a.x(-45), a.x(-5)])),
+  shin_l: a.channel(rotation=a.cycle(L, [a.x(15), a.x(30), a.x(40), a.x(95)])),
+  shin_r: a.channel(rotation=a.cycle(L, [a.x(40), a.x(95), a.x(15), a.x(30)])),
+  arm_l: a.channel(rotation=a.cycle(L, [a.x(40), a.x(0), a.x(-45), a.x(0)])),
+  arm_r: a.channel(rotation=a.cycle(L, [a.x(-45), a.x(0), a.x(40), a.x(0)])),
+  forearm_l: a.channel(rotation=a.hold(L, a.x(-80))),
+  forearm_r: a.channel(rotation=a.hold(L, a.x(-80))),
+}, events=[[0, 'Footstep'], [0.3, 'Footstep']])

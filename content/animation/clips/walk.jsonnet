@@ -1,0 +1,15 @@
+local a = import 'animation/clip.libsonnet';
+local L = 1.0;
+a.clip('Walk', L, channels={
+  hips: a.channel(position=a.cycle(L, [a.up(0), a.up(0.03), a.up(0), a.up(0.03)]),
+                  rotation=a.cycle(L, [a.y(5), a.y(0), a.y(-5), a.y(0)])),
+  spine: a.channel(rotation=a.cycle(L, [a.y(-6), a.y(0), a.y(6), a.y(0)])),
+  leg_l: a.channel(rotation=a.cycle(L, [a.x(-25), a.x(0), a.x(25), a.x(0)])),
+  leg_r: a.channel(rotation=a.cycle(L, [a.x(25), a.x(0), a.x(-25), a.x(0)])),
+  shin_l: a.channel(rotation=a.cycle(L, [a.x(5), a.x(10), a.x(20), a.x(45)])),
+  shin_r: a.channel(rotation=a.cycle(L, [a.x(20), a.x(45), a.x(5), a.x(10)])),
+  arm_l: a.channel(rotation=a.cycle(L, [a.x(22), a.x(0), a.x(-22), a.x(0)])),
+  arm_r: a.channel(rotation=a.cycle(L, [a.x(-22), a.x(0), a.x(22), a.x(0)])),
+  forearm_l: a.channel(rotation=a.cycle(L, [a.x(-10), a.x(-20), a.x(-30), a.x(-20)])),
+  forearm_r: a.channel(rotation=a.cycle(L, [a.x(-30), a.x(-20), a.x(-10), a.x(-20)])),
+}, events=[[0, 'Footstep'], [0.5, 'Footstep']])

@@ -1,0 +1,22 @@
+// The shelter's one warm palette. Colours are "#RRGGBB".
+{
+  cream: '#F6E7C8',
+  sand: '#E9CF9E',
+  floorWarm: '#EBC58E',
+  floorKitchen: '#F2B880',
+  floorShower: '#9ED3DC',
+  floorBarber: '#E7A9B5',
+  floorWardrobe: '#C7B3E0',
+  floorSleep: '#A9C98F',
+  wall: '#FBF3E4',
+  wallTrim: '#D98E5F',
+  wood: '#B9825A',
+  woodDark: '#8C5A3C',
+  teal: '#3FA7A0',
+  coral: '#F07C5A',
+  sun: '#FFD166',
+  green: '#6CC070',
+  sky: '#CFE8F2',
+  ink: '#3B2A20',
+  white: '#FFFFFF',
+}

@@ -1,0 +1,129 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/camera/SceneCamera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+RenderSystem::~RenderSystem() { SetRenderer(nullptr); }
+
+void RenderSystem::SetRenderer(IRenderer* renderer) {
+  if (renderer_ != nullptr) {
+    for (auto& [model, mesh] : meshes_) renderer_->ReleaseMesh(mesh);
+  }
+  meshes_.clear();
+  renderer_ = renderer;
+}
+
+MeshHandle RenderSystem::MeshOf(const Model& model) {
+  if (auto it = meshes_.find(&model); it != meshes_.end()) return it->second;
+  MeshHandle handle;
+  if (renderer_ != nullptr) handle = renderer_->CreateMesh(model.Build());
+  meshes_.emplace(&model, handle);
+  return handle;
+}
+
+const RenderFrame& RenderSystem::Build() {
+  frame_.Clear();
+  if (SceneCamera* camera = SceneCamera::Main(world_)) {
+    frame_.camera = camera->View();
+    frame_.layerMask = camera->cullingMask;
+  }
+  if (SceneLight* sun = world_.FindFirst<SceneLight>()) {
+    frame_.sun.direction = sun->transform().forward();
+    frame_.sun.colour = Vec3(sun->colour);
+    frame_.sun.intensity = sun->intensity;
+    frame_.sun.castsShadows = sun->castsShadows;
+    frame_.sun.shadowStrength = sun->shadowStrength;
+    frame_.sun.shadowCentre = frame_.camera.target;
+    frame_.ambient.sky = Vec3(sun->sky);
+    frame_.ambient.ground = Vec3(sun->ground);
+    frame_.ambient.intensity = sun->ambientIntensity;
+    frame_.clearColour = sun->background;
+  }
+  // The shadow follows what the camera looks at on the ground.
+  Vec3 look = frame_.camera.target - frame_.camera.position;
+  if (std::fabs(look.y) > 1e-4f) {
+    float t = -frame_.camera.position.y / look.y;
+    if (t > 0) frame_.sun.shadowCentre = frame_.camera.position + look * t;
+  }
+  for (MeshRenderer* renderer : world_.FindAll<MeshRenderer>()) {
+    if (!renderer->enabled() || !renderer->model) continue;
+    MeshDraw draw;
+    draw.mesh = MeshOf(*renderer->model);
+    draw.model = renderer->transform().localToWorld();
+    draw.layers = 1u << (static_cast<unsigned>(renderer->object().layer) & 31u);
+    draw.material.baseColour = renderer->tint;
+    draw.material.castsShadow = renderer->castShadows;
+    draw.material.transparent = renderer->transparent || renderer->tint.a < 1;
+    draw.material.lit = renderer->lit;
+    draw.material.fill = renderer->fill;
+    draw.material.fillColour = renderer->fillColour;
+    draw.material.emissive = renderer->emissive;
+    frame_.meshes.push_back(draw);
+  }
+  for (WorldText* text : world_.FindAll<WorldText>()) {
+    if (!text->enabled() || text->text.empty()) continue;
+    WorldLabel label;
+    label.position = text->transform().position() + text->offset;
+    label.run = TextRun::Plain(text->text, text->fontSize, text->colour);
+    label.run.outlineColour = text->outlineColour;
+    label.run.outlineWidth = text->outlineWidth;
+    label.run.horizontal = TextAlign::Centre;
+    label.run.vertical = TextAlign::Centre;
+    label.plateColour = text->plateColour;
+    frame_.labels.push_back(std::move(label));
+  }
+  if (buildInterface) buildInterface(frame_.ui);
+  if (decorate) decorate(frame_);
+  return frame_;
+}
+
+void RenderSystem::Draw() {
+  Build();
+  if (renderer_ != nullptr) renderer_->Draw(frame_);
+}
+
+// --- Components ------------------------------------------------------------------------------
+
+void MeshRenderer::Describe(Schema<MeshRenderer>& renderer) {
+  renderer.Base<Component>()
+      .Field("model", &MeshRenderer::model, FieldUse::Required)
+      .Field("tint", &MeshRenderer::tint)
+      .Field("castShadows", &MeshRenderer::castShadows)
+      .Field("transparent", &MeshRenderer::transparent)
+      .Field("lit", &MeshRenderer::lit)
+      .Field("fill", &MeshRenderer::fill)
+      .Field("fillColour", &MeshRenderer::fillColour)
+      .Field("emissive", &MeshRenderer::emissive)
+      .Operation("SetAlpha", &MeshRenderer::SetAlpha)
+      .Operation("SetFill", &MeshRenderer::SetFill);
+}
+
+void WorldText::Describe(Schema<WorldText>& label) {
+  label.Base<Component>()
+      .Field("text", &WorldText::text)
+      .Field("fontSize", &WorldText::fontSize)
+      .Field("colour", &WorldText::colour)
+      .Field("outlineColour", &WorldText::outlineColour)
+      .Field("outlineWidth", &WorldText::outlineWidth)
+      .Field("plateColour", &WorldText::plateColour)
+      .Field("offset", &WorldText::offset)
+      .Operation("SetText", &WorldText::SetText);
+}
+
+void SceneLight::Describe(Schema<SceneLight>& light) {
+  light.Base<Component>()
+      .Field("colour", &SceneLight::colour)
+      .Field("intensity", &SceneLight::intensity)
+      .Field("castsShadows", &SceneLight::castsShadows)
+      .Field("shadowStrength", &SceneLight::shadowStrength)
+      .Field("sky", &SceneLight::sky)
+      .Field("ground", &SceneLight::ground)
+      .Field("ambientIntensity", &SceneLight::ambientIntensity)
+      .Field("background", &SceneLight::background);
+}
+
+}  // namespace engine

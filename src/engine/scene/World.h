@@ -1,0 +1,228 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Random.h"
+#include "engine/core/Signal.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/System.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+/// A request to load a scene in the background: progress stops at 0.9 until activation is
+/// allowed, then the scene replaces the current one at the next safe point.
+struct SceneLoad {
+  std::string name;
+  float progress = 0;
+  bool allowSceneActivation = true;
+  bool isDone = false;
+  Signal<> completed;
+};
+
+/// Everything that exists in one run of the game: the handle table, types, services, clocks,
+/// random source, scheduler, scenes and the objects in them. Two worlds share nothing.
+/// `Step` advances one frame: physics steps, start steps, frame callbacks, routines, systems,
+/// late-frame callbacks, then destruction and scene changes at the frame's end.
+class World {
+ public:
+  struct Options {
+    uint64_t seed = 1;
+    std::shared_ptr<IWallClock> clock;
+  };
+
+  World() : World(Options{}) {}
+  explicit World(Options options);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // Declared first so that it is destroyed last: handles stay readable while objects die.
+  SlotTable slots;
+  TypeRegistry types;
+  Services services{types};
+  Scheduler scheduler;
+  Time time;
+  Random random;
+  std::shared_ptr<IWallClock> clock;
+
+  // --- Objects -----------------------------------------------------------------------------
+  /// A new, active object at the root of the active scene (or under `parent`).
+  Object& CreateObject(std::string name, Transform* parent = nullptr);
+  /// An object that content is still building: no lifecycle step runs until `FinishConstruction`.
+  Object& BeginConstruction(std::string name, Transform* parent, Scene* scene = nullptr);
+  /// Runs the creation (and enable) steps of a tree built with `BeginConstruction`.
+  void FinishConstruction(Object& root);
+
+  /// Destroys at the end of the frame (children too). Safe from inside the object's own callbacks.
+  void Destroy(Object& object);
+  void Destroy(Component& component);
+  void DestroyAfter(Object& object, double gameSeconds);
+  /// Destroys at once; not from inside the object's own callbacks.
+  void DestroyImmediate(Object& object);
+
+  /// Keeps an object (and all under it) across scene loads.
+  void KeepAcrossLoads(Object& object);
+
+  /// The first active object of that name in the loaded scenes.
+  Object* Find(std::string_view name);
+  /// Every component of type T on active objects, in scene order.
+  template <typename T>
+  std::vector<T*> FindAll(bool includeInactive = false);
+  template <typename T>
+  T* FindFirst(bool includeInactive = false);
+
+  // --- Layers ------------------------------------------------------------------------------
+  int LayerIndex(std::string_view name) const;
+  void SetLayerName(int index, std::string name);
+  const std::string& LayerName(int index) const { return layerNames_[static_cast<size_t>(index) & 31u]; }
+
+  // --- Scenes ------------------------------------------------------------------------------
+  /// Builds a scene's content into the given scene. Set by the content layer.
+  using SceneBuilder = std::function<bool(World&, Scene&)>;
+  void SetSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
+  std::vector<std::string> buildList;
+  int BuildIndexOf(std::string_view name) const;
+
+  Scene& activeScene() { return *active_; }
+  Scene& persistentScene() { return *persistent_; }
+  /// Replaces the active scene at the next safe point (the end of this frame, or at once
+  /// when called between frames). Returns false when the scene is not in the build list.
+  bool LoadScene(std::string_view name);
+  std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+  /// Raised after a scene's objects are created and enabled, before their start steps.
+  Signal<Scene&> sceneLoaded;
+  Signal<Scene&> sceneUnloading;
+
+  // --- Frames ------------------------------------------------------------------------------
+  void Step(float realDeltaSeconds);
+  /// Runs pending destruction and scene changes now (between frames).
+  void FlushEndOfFrame();
+  void ApplicationPause(bool paused);
+  void ApplicationFocus(bool focused);
+  void ApplicationQuit();
+  bool quitting() const { return quitting_; }
+
+  template <typename T>
+  T& GetSystem();
+  template <typename T>
+  T* FindSystem() const;
+
+  /// Delayed call on game time, dropped when `owner` is destroyed.
+  void Invoke(Component& owner, double seconds, std::function<void()> call);
+
+  size_t ObjectCount() const { return objects_.size(); }
+
+ private:
+  friend class Object;
+  friend class Assets;
+  friend class Component;
+  friend class Transform;
+
+  void Create(Component& component);
+  void Enable(Component& component);
+  void Disable(Component& component);
+  void ActivateTree(Object& object);
+  void DeactivateTree(Object& object);
+  void SetActive(Object& object, bool active);
+  void SetEnabled(Component& component, bool enabled);
+  Component* AddComponent(Object& object, const TypeInfo& type, const std::function<void(Component&)>& setup);
+  void Register(Component& component);
+  void DestroyNow(Object& object);
+  void DestroyComponentNow(Component& component);
+  void RunStarts();
+  void RunFrame(void (*TypeInfo::*hook)(Component*, float), float dt);
+  void PhysicsStepOnce(float dt);
+  void SwapScene(const std::string& name);
+  template <typename F>
+  void Guarded(Component& component, const char* step, F&& call);
+  void ForEachObject(Transform& root, const std::function<void(Object&)>& visit);
+
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  Scene* persistent_ = nullptr;
+  std::array<std::string, 32> layerNames_;
+
+  std::vector<Component*> frameList_;
+  std::vector<Component*> lateList_;
+  std::vector<Component*> physicsList_;
+  std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<Object>> destroyQueue_;
+  std::vector<Handle<Component>> componentDestroyQueue_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+  std::vector<System*> systemOrder_;
+
+  SceneBuilder sceneBuilder_;
+  std::string pendingScene_;
+  std::shared_ptr<SceneLoad> pendingAsync_;
+  float physicsAccumulator_ = 0;
+  bool inFrame_ = false;
+  bool quitting_ = false;
+  bool ending_ = false;
+};
+
+template <typename T>
+T& Object::AddComponent() {
+  return static_cast<T&>(*AddComponent(world_.types.Get<T>()));
+}
+
+template <typename T, typename Setup>
+T& Object::AddComponent(Setup&& setup) {
+  return static_cast<T&>(
+      *AddComponent(world_.types.Get<T>(), [&](Component& made) { setup(static_cast<T&>(made)); }));
+}
+
+template <typename T>
+std::vector<T*> World::FindAll(bool includeInactive) {
+  std::vector<T*> found;
+  for (Scene* scene : {active_, persistent_}) {
+    for (Transform* root : scene->roots_) root->object().GetComponentsInChildren(found, includeInactive);
+  }
+  return found;
+}
+
+template <typename T>
+T* World::FindFirst(bool includeInactive) {
+  for (Scene* scene : {active_, persistent_}) {
+    for (Transform* root : scene->roots_) {
+      if (T* component = root->object().GetComponentInChildren<T>(includeInactive)) return component;
+    }
+  }
+  return nullptr;
+}
+
+template <typename T>
+T& World::GetSystem() {
+  if (T* existing = FindSystem<T>()) return *existing;
+  auto system = std::make_unique<T>(*this);
+  T& result = *system;
+  systems_.emplace_back(typeid(T), std::move(system));
+  systemOrder_.push_back(&result);
+  std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
+                   [](const System* a, const System* b) { return a->Order() < b->Order(); });
+  return result;
+}
+
+template <typename T>
+T* World::FindSystem() const {
+  for (const auto& [type, system] : systems_) {
+    if (type == typeid(T)) return static_cast<T*>(system.get());
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "game/boot/Boot.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/content/Assets.h"
+#include "engine/content/BuildList.h"
+#include "engine/core/Haptics.h"
+#include "engine/core/Links.h"
+#include "engine/core/Log.h"
+#include "engine/core/Network.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Publisher.h"
+#include "engine/core/Storage.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/World.h"
+#include "game/boot/GameTypes.h"
+
+namespace game {
+
+bool Boot(engine::World& world, engine::Assets& assets, const engine::Devices& devices) {
+  RegisterGameTypes(world);
+  auto& services = world.services;
+  services.Bind<engine::Assets>(&assets);
+  if (devices.storage != nullptr) services.Bind<engine::IStorage>(devices.storage);
+  if (devices.preferences != nullptr) services.Bind<engine::IPreferences>(devices.preferences);
+  if (devices.haptics != nullptr) services.Bind<engine::IHaptics>(devices.haptics);
+  if (devices.links != nullptr) services.Bind<engine::ILinks>(devices.links);
+  if (devices.network != nullptr) services.Bind<engine::INetwork>(devices.network);
+  if (devices.publisher != nullptr) services.Bind<engine::IPublisher>(devices.publisher);
+  if (devices.audio != nullptr) services.Bind<engine::IAudioDevice>(devices.audio);
+  if (devices.mixer != nullptr) services.Bind<engine::AudioMixer>(devices.mixer);
+  world.GetSystem<engine::RenderSystem>().SetRenderer(devices.renderer);
+
+  auto buildList = assets.Load<engine::BuildList>("BuildList");
+  if (!buildList || buildList->scenes.empty()) {
+    engine::Log::Error("[Boot] The content has no BuildList with at least one scene");
+    return false;
+  }
+  world.buildList = buildList->scenes;
+  world.SetSceneBuilder([&assets](engine::World&, engine::Scene& scene) { return assets.BuildScene(scene); });
+  if (devices.publisher != nullptr) devices.publisher->Setup();
+  return world.LoadScene(world.buildList.front());
+}
+
+}  // namespace game
