@@ -84,8 +84,8 @@ class DemoScene {
   void Fill(engine::RenderFrame& frame, float seconds) const {
     frame.Clear();
     frame.clearColour = Colour::Hex(0x8FD3E8);
-    frame.camera.position = {0.0f, 15.0f, 10.5f};
-    frame.camera.target = {0.0f, 0.0f, 0.8f};
+    frame.camera.position = {0.0f, 16.5f, 11.5f};
+    frame.camera.target = {0.0f, 0.0f, 0.4f};
     frame.camera.fovYDegrees = 42.0f;
     frame.sun.direction = {-0.45f, -1.0f, -0.55f};
     frame.sun.colour = Colour::Hex(0xFFF1DC);
@@ -116,8 +116,8 @@ class DemoScene {
     }
     add(bed_, At({-3.4f, 0.0f, -4.6f}));
     add(bed_, At({-3.4f, 0.0f, -2.4f}));
-    add(plant_, At({3.7f, 0.0f, 5.6f}));
-    add(plant_, At({-3.7f, 0.0f, 5.6f}));
+    add(plant_, At({3.2f, 0.0f, 4.6f}));
+    add(plant_, At({-3.2f, 0.0f, 4.6f}));
 
     engine::Material padMaterial;
     padMaterial.baseColour = Colour::Hex(0xFFFFFF, 1.0f);
@@ -150,8 +150,8 @@ class DemoScene {
 
     engine::WorldLabel price;
     price.position = {1.2f, 0.2f, 2.6f};
-    price.designOffset = {0.0f, -70.0f};
-    price.run = engine::TextRun::Plain("💵 250", 44.0f, glm::vec4(1.0f));
+    price.designOffset = {0.0f, -150.0f};
+    price.run = engine::TextRun::Plain("💵 250", 56.0f, glm::vec4(1.0f));
     price.run.outlineWidth = 5.0f;
     price.run.outlineColour = Colour::Hex(0x3B2A1E);
     frame.labels.push_back(price);
@@ -257,7 +257,10 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", headless, "Run without a window");
   app.add_option("--frames", frames, "Stop after this many frames (0 runs until closed)");
   app.add_option("--screenshot", screenshot, "Save the last frame to this PNG file");
+  bool checkContent = false;
+  app.add_flag("--check-content", checkContent, "Check the content and exit (the viewer has none)");
   CLI11_PARSE(app, argc, argv);
+  if (checkContent) return 0;
 
   glm::ivec2 size;
   if (!ParseSize(sizeText, size)) {
@@ -307,10 +310,13 @@ int main(int argc, char** argv) {
         continue;
       }
     }
-    const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    const auto frameStart = std::chrono::steady_clock::now();
+    const float seconds = std::chrono::duration<float>(frameStart - start).count();
     scene.Fill(frame, frames > 0 ? 1.0f : seconds);
     renderer->Draw(frame);
     if (window) window->Present();
+    // Displays without vsync would otherwise spin a core flat out.
+    if (frames == 0) std::this_thread::sleep_until(frameStart + std::chrono::milliseconds(16));
   }
   const engine::RenderStats stats = renderer->Stats();
   engine::Log::Info("[Viewer] Last frame: {} draw calls ({} shadow, {} interface), {} triangles",

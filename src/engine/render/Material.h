@@ -18,8 +18,9 @@ struct Material {
   bool doubleSided = false;
   bool castsShadow = true;
   bool receivesShadow = true;
-  /// Progress fill: where the surface's V coordinate is below `fill` it shows `fillColour`,
-  /// above it the base colour. 1 fills all (and is the plain look when `fillColour` is white).
+  /// Progress fill, 0..1: the part of the surface within `fill` of its V = 1 edge (the front
+  /// edge of a plane or a box's top) is tinted by `fillColour`, so a pad fills from the front.
+  /// With the default white tint the fill changes nothing.
   float fill = 1.0f;
   glm::vec4 fillColour{1.0f};
   /// 0..1: how much of the surface colour glows regardless of light.

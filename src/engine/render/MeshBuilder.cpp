@@ -138,8 +138,9 @@ Mesh MeshBuilder::RoundedBox(glm::vec3 size, float radius, glm::vec4 colour, con
             normal = glm::normalize(p - core);
             position = core + normal * radius;
           }
-          const glm::vec2 uv{(p[uAxis] / (2.0f * half[uAxis])) + 0.5f,
-                             (p[vAxis] / (2.0f * half[vAxis])) + 0.5f};
+          glm::vec2 uv{(p[uAxis] / (2.0f * half[uAxis])) + 0.5f, (p[vAxis] / (2.0f * half[vAxis])) + 0.5f};
+          // The top reads like a plane: U along +X and V towards +Z, so fills rise from its front edge.
+          if (axis == 1) uv = {p.x / (2.0f * half.x) + 0.5f, p.z / (2.0f * half.z) + 0.5f};
           mesh.AddVertex(position, normal, colour, uv);
         }
       }

@@ -39,7 +39,7 @@ class MeshBuilder {
   /// An upright capsule; `height` is the full height including both round ends.
   static Mesh Capsule(float radius, float height, glm::vec4 colour, const glm::mat4& matrix = glm::mat4(1.0f),
                       int segments = 16, int capRings = 4);
-  /// A flat rectangle in the XZ plane facing +Y; UVs run 0..1 across it.
+  /// A flat rectangle in the XZ plane facing +Y; U runs 0..1 along +X and V along +Z.
   static Mesh Plane(glm::vec2 size, glm::vec4 colour, const glm::mat4& matrix = glm::mat4(1.0f));
   /// Part of a ring lying in the XZ plane: `sweepRadians` of a tube of `tubeRadius` around a
   /// circle of `ringRadius`, starting on +X and turning towards +Z.

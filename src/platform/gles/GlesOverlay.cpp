@@ -164,13 +164,17 @@ struct GlesOverlay::Impl {
     const float xs[4] = {min.x, min.x + border.x * ui.scale, max.x - border.z * ui.scale, max.x};
     const float ys[4] = {min.y, min.y + border.y * ui.scale, max.y - border.w * ui.scale, max.y};
     const glm::vec4 uv = image.uvRect;
-    const float us[4] = {uv.x, uv.x + border.x * texel.x, uv.z - border.z * texel.x, uv.z};
-    const float vs[4] = {uv.y, uv.y + border.y * texel.y, uv.w - border.w * texel.y, uv.w};
+    // The stretched middle samples from texel centres inwards, so it does not blur into the border
+    // over the whole stretch.
+    const float uLow[3] = {uv.x, uv.x + (border.x + 0.5f) * texel.x, uv.z - border.z * texel.x};
+    const float uHigh[3] = {uv.x + border.x * texel.x, uv.z - (border.z + 0.5f) * texel.x, uv.z};
+    const float vLow[3] = {uv.y, uv.y + (border.y + 0.5f) * texel.y, uv.w - border.w * texel.y};
+    const float vHigh[3] = {uv.y + border.y * texel.y, uv.w - (border.w + 0.5f) * texel.y, uv.w};
     for (int row = 0; row < 3; ++row) {
       for (int column = 0; column < 3; ++column) {
         if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
         TexturedQuad(info.id, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]},
-                     {us[column], vs[row], us[column + 1], vs[row + 1]}, image.tint);
+                     {uLow[column], vLow[row], uHigh[column], vHigh[row]}, image.tint);
       }
     }
   }

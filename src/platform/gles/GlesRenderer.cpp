@@ -389,8 +389,17 @@ struct GlesRenderer::Impl {
         glm::length(sun.direction) > 0.0f ? glm::normalize(sun.direction) : glm::vec3(0, -1, 0);
     const float half = std::max(sun.shadowExtent * 0.5f, 0.5f);
     const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::vec3 eye = sun.shadowCentre - direction * half * 3.0f;
-    return glm::ortho(-half, half, -half, half, 0.1f, half * 6.0f) * glm::lookAt(eye, sun.shadowCentre, up);
+    // The light looks along its direction from a fixed point; the shadow square then slides in
+    // whole texels as the centre moves, so shadow edges do not shimmer while the camera pans.
+    const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), direction, up);
+    const float texel = 2.0f * half / static_cast<float>(kShadowMapSize);
+    glm::vec3 centre = glm::vec3(turn * glm::vec4(sun.shadowCentre, 1.0f));
+    centre.x = std::floor(centre.x / texel) * texel;
+    centre.y = std::floor(centre.y / texel) * texel;
+    const float reach = half * 3.0f;
+    return glm::ortho(centre.x - half, centre.x + half, centre.y - half, centre.y + half, -centre.z - reach,
+                      -centre.z + reach) *
+           turn;
   }
 
   void ShadowPass(const engine::RenderFrame& frame, const glm::mat4& lightViewProj) {
@@ -634,6 +643,9 @@ struct GlesRenderer::Impl {
     glBlitFramebuffer(0, 0, targetSize.x, targetSize.y, 0, 0, output.x, output.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError()) {
+      engine::Log::Error("[GlesRenderer] The driver reported error 0x{:04x} while drawing a frame", code);
+    }
   }
 };
 

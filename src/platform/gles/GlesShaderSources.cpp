@@ -73,7 +73,7 @@ void main() {
   vec4 tex = texture(uTexture, vUv);
   tex.rgb = pow(tex.rgb, vec3(2.2));
   vec4 albedo = vColour * uBaseColour * tex;
-  if (vUv.y <= uFill) albedo *= uFillColour;
+  if (1.0 - vUv.y < uFill) albedo *= uFillColour;
   vec3 colour = albedo.rgb;
   if (uLit == 1) {
     vec3 n = normalize(vNormal);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,9 @@ struct SdlWindow::Impl {
   bool quit = false;
   // SDL's finger ids are large and arbitrary; the game sees small ones from 1, reused once lifted.
   std::unordered_map<SDL_FingerID, int> fingers;
+
+  void Translate(const SDL_Event& event, glm::vec2 windowSize, glm::vec2 drawable,
+                 std::vector<engine::InputEvent>& events);
 };
 
 namespace {
@@ -30,7 +34,12 @@ std::string OneLine(std::string text) {
 
 WindowOpenResult SdlWindow::Open(const WindowOptions& options) {
   WindowOpenResult result;
-  if (!options.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
+  // A driver named here wins over SDL_VIDEODRIVER; otherwise the environment or SDL decides.
+  if (options.videoDriver.empty()) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  } else {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str(), SDL_HINT_OVERRIDE);
+  }
   // SDL turns SIGINT and SIGTERM into a quit event, which the game handles like a closed window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   // Touches arrive as fingers; mouse events made up from them would count every touch twice.
@@ -41,6 +50,17 @@ WindowOpenResult SdlWindow::Open(const WindowOptions& options) {
         OneLine(fmt::format("No display to open a window on ({}); run with a display, under xvfb-run, or "
                             "with SDL_VIDEODRIVER=offscreen",
                             SDL_GetError()));
+    return result;
+  }
+  // With no display SDL quietly falls back to drawing nowhere; a player would see nothing, so
+  // that only happens when someone asked for it.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const bool asked = !options.videoDriver.empty() || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!asked && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    result.error =
+        "No display to open a window on; run with a display, under xvfb-run, or with "
+        "SDL_VIDEODRIVER=offscreen";
     return result;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -95,15 +115,13 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::PollEvents(std::vector<engine::InputEvent>& events) {
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) Translate(&event, events);
+  while (SDL_PollEvent(&event) != 0) impl_->Translate(event, WindowSize(), DrawableSize(), events);
 }
 
-void SdlWindow::Translate(const void* sdlEvent, std::vector<engine::InputEvent>& events) {
+void SdlWindow::Impl::Translate(const SDL_Event& event, glm::vec2 windowSize, glm::vec2 drawable,
+                                std::vector<engine::InputEvent>& events) {
   using engine::InputEvent;
   using engine::InputEventType;
-  const SDL_Event& event = *static_cast<const SDL_Event*>(sdlEvent);
-  const glm::vec2 windowSize = WindowSize();
-  const glm::vec2 drawable = DrawableSize();
   const glm::vec2 pixelsPerPoint =
       windowSize.x > 0 && windowSize.y > 0 ? drawable / windowSize : glm::vec2(1.0f);
 
@@ -122,8 +140,9 @@ void SdlWindow::Translate(const void* sdlEvent, std::vector<engine::InputEvent>&
 
   switch (event.type) {
     case SDL_QUIT:
-      impl_->quit = true;
-      simple(InputEventType::QuitRequested);
+      // Closing the last window also sends this; the game hears about it once.
+      if (!quit) simple(InputEventType::QuitRequested);
+      quit = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -138,28 +157,28 @@ void SdlWindow::Translate(const void* sdlEvent, std::vector<engine::InputEvent>&
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      auto found = impl_->fingers.find(event.tfinger.fingerId);
+      auto found = fingers.find(event.tfinger.fingerId);
       int id = 0;
-      if (found != impl_->fingers.end()) {
+      if (found != fingers.end()) {
         id = found->second;
       } else {
         if (event.type != SDL_FINGERDOWN) break;
         const auto taken = [&](int candidate) {
-          for (const auto& [finger, used] : impl_->fingers) {
+          for (const auto& [finger, used] : fingers) {
             if (used == candidate) return true;
           }
           return false;
         };
         id = 1;
         while (taken(id)) ++id;
-        impl_->fingers[event.tfinger.fingerId] = id;
+        fingers[event.tfinger.fingerId] = id;
       }
       const glm::vec2 position = glm::vec2(event.tfinger.x, event.tfinger.y) * drawable;
       const InputEventType type = event.type == SDL_FINGERDOWN ? InputEventType::PointerDown
                                   : event.type == SDL_FINGERUP ? InputEventType::PointerUp
                                                                : InputEventType::PointerMove;
       pointer(type, id, position);
-      if (event.type == SDL_FINGERUP) impl_->fingers.erase(event.tfinger.fingerId);
+      if (event.type == SDL_FINGERUP) fingers.erase(event.tfinger.fingerId);
       break;
     }
     case SDL_KEYDOWN:
@@ -176,18 +195,18 @@ void SdlWindow::Translate(const void* sdlEvent, std::vector<engine::InputEvent>&
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           InputEvent e;
           e.type = InputEventType::WindowResized;
-          e.size = DrawableSize();
+          e.size = glm::ivec2(drawable);
           events.push_back(e);
           break;
         }
         case SDL_WINDOWEVENT_MINIMIZED:
-          impl_->minimised = true;
+          minimised = true;
           simple(InputEventType::Minimised);
           break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-          if (impl_->minimised) {
-            impl_->minimised = false;
+          if (minimised) {
+            minimised = false;
             simple(InputEventType::Restored);
           }
           break;
@@ -198,8 +217,8 @@ void SdlWindow::Translate(const void* sdlEvent, std::vector<engine::InputEvent>&
           simple(InputEventType::FocusLost);
           break;
         case SDL_WINDOWEVENT_CLOSE:
-          impl_->quit = true;
-          simple(InputEventType::QuitRequested);
+          if (!quit) simple(InputEventType::QuitRequested);
+          quit = true;
           break;
         default:
           break;

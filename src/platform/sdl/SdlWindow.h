@@ -52,7 +52,6 @@ class SdlWindow {
  private:
   struct Impl;
   explicit SdlWindow(std::unique_ptr<Impl> impl);
-  void Translate(const void* sdlEvent, std::vector<engine::InputEvent>& events);
   std::unique_ptr<Impl> impl_;
 };
 
