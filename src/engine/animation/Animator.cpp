@@ -17,7 +17,8 @@ void CharacterBody::OnCreated() {
   Random& random = world().random;
   uint64_t look = seed >= 0 ? static_cast<uint64_t>(seed) : random.NextUInt();
   Random lookRandom(look);
-  CharacterRig rig = CharacterRig::Build(CharacterLook::Generate(role, [&] { return lookRandom.NextFloat01(); }));
+  CharacterRig rig =
+      CharacterRig::Build(CharacterLook::Generate(role, [&] { return lookRandom.NextFloat01(); }));
   skeleton_ = rig.skeleton;
   height_ = rig.height;
   auto* assets = world().services.Get<Assets>();

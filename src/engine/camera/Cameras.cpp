@@ -140,7 +140,9 @@ void CameraBrain::LateFrame(float dt) {
 }
 
 void CameraBrain::Describe(Schema<CameraBrain>& brain) {
-  brain.Base<Component>().Field("blendTime", &CameraBrain::blendTime).Field("unscaled", &CameraBrain::unscaled);
+  brain.Base<Component>()
+      .Field("blendTime", &CameraBrain::blendTime)
+      .Field("unscaled", &CameraBrain::unscaled);
 }
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 class BuildList : public Asset {
  public:
   std::vector<std::string> scenes;
-  static void Describe(Schema<BuildList>& list) { list.Field("scenes", &BuildList::scenes, FieldUse::Required); }
+  static void Describe(Schema<BuildList>& list) {
+    list.Field("scenes", &BuildList::scenes, FieldUse::Required);
+  }
 };
 
 }  // namespace engine

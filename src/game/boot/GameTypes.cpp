@@ -4,14 +4,25 @@
 #include "engine/camera/SceneCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/BuildList.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/World.h"
+#include "game/boot/demo/DemoPlayer.h"
 
 namespace game {
 
-void RegisterGameTypes(engine::World& world) { world.types.Add<engine::Component>().Add<engine::Object>(); }
+void RegisterGameTypes(engine::World& world) {
+  using namespace engine;
+  world.types.Add<Component>().Add<Object>().Add<BuildList>();
+  world.types.Add<Model>().Add<MeshRenderer>().Add<WorldText>().Add<SceneLight>();
+  world.types.Add<SceneCamera>().Add<VirtualCamera>().Add<CameraBrain>();
+  world.types.Add<Collider>().Add<Rigidbody>();
+  world.types.Add<NavSurface>().Add<NavObstacle>().Add<NavAgent>();
+  world.types.Add<CharacterBody>().Add<Animator>();
+  world.types.Add<DemoPlayer>().Add<DemoWalker>();
+}
 
 }  // namespace game

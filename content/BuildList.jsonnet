@@ -1,0 +1,1 @@
+{ type: 'BuildList', scenes: ['Demo'] }

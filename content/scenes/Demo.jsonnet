@@ -1,0 +1,63 @@
+// A first floor to walk on: the player steers with the stick or the keys, walls stop them,
+// and a visitor walks its rounds on the navigation mesh.
+local s = import 'lib/scene.libsonnet';
+local p = import 'lib/palette.libsonnet';
+
+local wall(name, position, length, yaw=0) = s.object(
+  name,
+  [
+    s.meshRenderer('models/wall'),
+    s.boxCollider([1, 0.9, 0.3], [0, 0.45, 0]),
+    { type: 'NavObstacle' },
+  ],
+  position=position,
+  rotation=[0, yaw, 0],
+  scale=[length, 1, 1],
+);
+
+{
+  objects: [
+    s.object('Sun', [{ type: 'SceneLight', background: p.sky, shadowStrength: 0.55 }], rotation=[55, -35, 0]),
+    s.object('Main Camera', [{ type: 'SceneCamera', fieldOfView: 38 }, { type: 'CameraBrain' }], position=[0, 14, -16]),
+    s.object('VCam Player', [{
+      type: 'VirtualCamera',
+      follow: 'Player',
+      followOffset: [0, 13, -9.5],
+      damping: [0.25, 0.25, 0.25],
+      fieldOfView: 38,
+    }]),
+    s.object('Floor', [
+      s.meshRenderer('models/floor', castShadows=false),
+      s.boxCollider([16, 0.3, 24], [0, -0.15, 0]),
+      { type: 'NavSurface' },
+    ]),
+    wall('Wall North', [0, 0, 12], 16),
+    wall('Wall South', [0, 0, -12], 16),
+    wall('Wall East', [8, 0, 0], 24, 90),
+    wall('Wall West', [-8, 0, 0], 24, 90),
+    wall('Wall Middle', [-2, 0, 0], 12),
+    s.object('Bench', [s.meshRenderer('models/bench'), s.boxCollider([2, 0.6, 0.6], [0, 0.3, 0]), { type: 'NavObstacle' }],
+             position=[4, 0, 6]),
+    s.object('Plant', [s.meshRenderer('models/plant'), s.boxCollider([0.7, 1.2, 0.7], [0, 0.6, 0]), { type: 'NavObstacle' }],
+             position=[-6.5, 0, 10.5]),
+    s.object('Player', [
+      { type: 'Rigidbody', character: true, useGravity: false },
+      s.capsuleCollider(0.35, 1.7, [0, 0.85, 0]),
+      { type: 'CharacterBody', role: 'Player', seed: 7 },
+      { type: 'Animator', controller: 'animation/controllers/player' },
+      { type: 'DemoPlayer', speed: 4.5 },
+    ], position=[0, 0, -7], layer='PLAYER'),
+    s.object('Visitor', [
+      { type: 'NavAgent', speed: 2.2 },
+      { type: 'CharacterBody', role: 'Visitor', seed: 3 },
+      { type: 'Animator', controller: 'animation/controllers/bot' },
+      { type: 'DemoWalker', points: ['Route/A', 'Route/B', 'Route/C', 'Route/D'] },
+    ], position=[-5, 0, 8]),
+    s.object('Route', [], [
+      s.object('A', position=[-5, 0, 8]),
+      s.object('B', position=[5, 0, 8]),
+      s.object('C', position=[5, 0, -8]),
+      s.object('D', position=[-5, 0, -8]),
+    ]),
+  ],
+}
