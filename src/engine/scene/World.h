@@ -126,6 +126,19 @@ class World {
 
   size_t ObjectCount() const { return objects_.size(); }
 
+  /// What would be a static field elsewhere ("the scene's manager", "the player"), held by the
+  /// world instead, so that two worlds in one process share nothing. Made on first use.
+  template <typename T>
+  T& Statics() {
+    for (auto& [type, value] : statics_) {
+      if (type == typeid(T)) return *static_cast<T*>(value.get());
+    }
+    auto made = std::make_shared<T>();
+    T& result = *made;
+    statics_.emplace_back(typeid(T), std::move(made));
+    return result;
+  }
+
  private:
   friend class Object;
   friend class Assets;
@@ -166,6 +179,7 @@ class World {
   std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
   std::vector<System*> systemOrder_;
 
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> statics_;
   SceneBuilder sceneBuilder_;
   std::string pendingScene_;
   std::shared_ptr<SceneLoad> pendingAsync_;

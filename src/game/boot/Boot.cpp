@@ -19,6 +19,7 @@ namespace game {
 bool Boot(engine::World& world, engine::Assets& assets, const engine::Devices& devices) {
   RegisterGameTypes(world);
   auto& services = world.services;
+  services.Bind<engine::World>(&world);
   services.Bind<engine::Assets>(&assets);
   if (devices.storage != nullptr) services.Bind<engine::IStorage>(devices.storage);
   if (devices.preferences != nullptr) services.Bind<engine::IPreferences>(devices.preferences);
