@@ -11,6 +11,8 @@
 #include "engine/render/Model.h"
 #include "engine/scene/World.h"
 #include "game/boot/demo/DemoPlayer.h"
+#include "game/framework/ads/AdsTypes.h"
+#include "game/framework/timers/TimerTypes.h"
 
 namespace game {
 
@@ -23,6 +25,8 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<NavSurface>().Add<NavObstacle>().Add<NavAgent>();
   world.types.Add<CharacterBody>().Add<Animator>();
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
+  RegisterTimerTypes(world.types);
+  RegisterAdsTypes(world.types);
 }
 
 }  // namespace game
