@@ -33,10 +33,14 @@ TEST(NavMesh, PathGoesRoundAWallAndQueriesSeeIt) {
   EXPECT_TRUE(path.complete);
   EXPECT_NEAR(path.corners.front().z, -5.0f, 0.05f);
   EXPECT_NEAR(path.corners.back().z, 5.0f, 0.05f);
-  // Round either end of the wall, keeping the walker's radius from it.
-  bool roundTheEnd = false;
-  for (glm::vec3 corner : path.corners) roundTheEnd |= std::abs(corner.x) >= 6.0f + 0.2f;
-  EXPECT_TRUE(roundTheEnd);
+  // Past either end of the wall, and never closer to it than about the walker's radius.
+  bool pastTheEnd = false;
+  for (glm::vec3 corner : path.corners) {
+    pastTheEnd |= std::abs(corner.x) >= 6.0f;
+    glm::vec2 outside{std::max(std::abs(corner.x) - 6.0f, 0.0f), std::max(std::abs(corner.z) - 0.1f, 0.0f)};
+    EXPECT_GE(glm::length(outside), 0.3f) << corner.x << ", " << corner.z;
+  }
+  EXPECT_TRUE(pastTheEnd);
   EXPECT_GT(path.Length(), 2.0f * std::hypot(6.3f, 5.0f) - 0.5f);
 
   NavRaycastHit hit = mesh.Raycast({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 5.0f});
