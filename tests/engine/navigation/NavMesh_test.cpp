@@ -85,6 +85,26 @@ TEST(NavMesh, TurnedAndMirroredShapesStillCount) {
   EXPECT_TRUE(mesh.IsOnMesh({2.5f, 0.0f, 2.5f}));
 }
 
+TEST(NavMesh, RampsAreWalkedWithOrWithoutHeightDetail) {
+  for (bool detail : {false, true}) {
+    SCOPED_TRACE(detail);
+    NavMeshInput input;
+    input.settings.heightDetail = detail;
+    // Rising 2 m over 8 m along x.
+    std::vector<glm::vec3> ramp = {
+        {-4.0f, 0.0f, -2.0f}, {4.0f, 2.0f, -2.0f}, {4.0f, 2.0f, 2.0f}, {-4.0f, 0.0f, 2.0f}};
+    input.AddFloorMesh(glm::mat4(1.0f), ramp, {0, 2, 1, 0, 3, 2});
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(input));
+    EXPECT_TRUE(mesh.IsOnMesh({0.0f, 1.0f, 0.0f}, 0.15f));
+    EXPECT_FALSE(mesh.IsOnMesh({0.0f, 0.0f, 0.0f}, 0.15f));
+    NavPath path = mesh.FindPath({-3.0f, 0.25f, 0.0f}, {3.0f, 1.75f, 0.0f});
+    ASSERT_TRUE(path.complete);
+    EXPECT_NEAR(path.corners.back().y, 1.75f, 0.15f);
+    EXPECT_FALSE(mesh.DebugTriangles().empty());
+  }
+}
+
 TEST(NavMesh, FloorMeshesAreWalkedAndBadOnesRefused) {
   NavMeshInput input;
   std::vector<glm::vec3> quad = {
