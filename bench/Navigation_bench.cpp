@@ -176,4 +176,3 @@ BENCHMARK(BareCrowd)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)
 
 }  // namespace
 
-BENCHMARK_MAIN();
