@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/render/Colour.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/MeshBuilder.h"
@@ -55,7 +56,7 @@ engine::Image RingImage(int size) {
       const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
       const float d = std::sqrt(u * u + v * v);
       const float ring = std::clamp(1.0f - std::abs(d - 0.85f) / 0.1f, 0.0f, 1.0f);
-      image.Set(x, y, {255, 255, 255, static_cast<std::uint8_t>(ring * 255.0f)});
+      image.Set(x, y, {255, 255, 255, engine::SaturatingCast<std::uint8_t>(ring * 255.0f)});
     }
   }
   return image;
