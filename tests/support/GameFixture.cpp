@@ -18,8 +18,8 @@ void GameFixture::Boot(const std::filesystem::path& root, const std::string& sce
   preferences = std::make_unique<platform::FilePreferences>(storage);
   audio = std::make_unique<engine::SilentAudioDevice>(root);
   mixer = std::make_unique<engine::AudioMixer>(*audio);
-  engine::Devices devices{&storage, preferences.get(), &haptics, &links, nullptr, &publisher, audio.get(),
-                          mixer.get(), nullptr};
+  engine::Devices devices{&storage,   preferences.get(), &haptics,    &links, nullptr,
+                          &publisher, audio.get(),       mixer.get(), nullptr};
   ASSERT_TRUE(game::Boot(*world, *assets, devices));
   if (!scene.empty() && world->activeScene().name() != scene) {
     ASSERT_TRUE(world->LoadScene(scene));
