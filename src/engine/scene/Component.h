@@ -7,6 +7,7 @@
 #include "engine/scene/EventList.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/References.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

@@ -337,8 +337,8 @@ void World::SwapScene(const std::string& name) {
   scenes_.push_back(std::move(scene));
   active_ = fresh;
   std::erase_if(scenes_, [old](const auto& each) { return each.get() == old; });
-  if (sceneBuilder_ && !sceneBuilder_(*this, *fresh))
-    Log::Error("[World] Scene \"{}\" could not be built", name);
+  lastSceneBuilt_ = !sceneBuilder_ || sceneBuilder_(*this, *fresh);
+  if (!lastSceneBuilt_) Log::Error("[World] Scene \"{}\" could not be built", name);
   sceneLoaded(*fresh);
 }
 

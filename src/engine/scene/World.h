@@ -103,6 +103,8 @@ class World {
   /// when called between frames). Returns false when the scene is not in the build list.
   bool LoadScene(std::string_view name);
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+  /// False when the last scene change found its content broken (the errors are logged).
+  bool lastSceneBuilt() const { return lastSceneBuilt_; }
   /// Raised after a scene's objects are created and enabled, before their start steps.
   Signal<Scene&> sceneLoaded;
   Signal<Scene&> sceneUnloading;
@@ -184,6 +186,7 @@ class World {
   std::string pendingScene_;
   std::shared_ptr<SceneLoad> pendingAsync_;
   float physicsAccumulator_ = 0;
+  bool lastSceneBuilt_ = true;
   bool inFrame_ = false;
   bool quitting_ = false;
   bool ending_ = false;

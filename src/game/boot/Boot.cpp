@@ -39,7 +39,7 @@ bool Boot(engine::World& world, engine::Assets& assets, const engine::Devices& d
   world.buildList = buildList->scenes;
   world.SetSceneBuilder([&assets](engine::World&, engine::Scene& scene) { return assets.BuildScene(scene); });
   if (devices.publisher != nullptr) devices.publisher->Setup();
-  return world.LoadScene(world.buildList.front());
+  return world.LoadScene(world.buildList.front()) && world.lastSceneBuilt();
 }
 
 }  // namespace game

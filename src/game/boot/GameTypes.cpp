@@ -1,6 +1,7 @@
 #include "game/boot/GameTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/SceneCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/BuildList.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
 #include "game/boot/demo/DemoPlayer.h"
 
@@ -22,6 +24,7 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<Collider>().Add<Rigidbody>();
   world.types.Add<NavSurface>().Add<NavObstacle>().Add<NavAgent>();
   world.types.Add<CharacterBody>().Add<Animator>();
+  world.types.Add<AudioSource>().Add<ParticleEmitter>();
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
 }
 
