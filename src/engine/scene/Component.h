@@ -73,6 +73,7 @@ class Component : public Thing {
   bool startQueued_ = false;
   bool enabledCalled_ = false;
   bool destroying_ = false;
+  bool injected_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -66,6 +67,8 @@ class World {
   Object& BeginConstruction(std::string name, Transform* parent, Scene* scene = nullptr);
   /// Runs the creation (and enable) steps of a tree built with `BeginConstruction`.
   void FinishConstruction(Object& root);
+  /// The same for several roots at once (a scene): installers of all run before any injection.
+  void FinishConstruction(std::span<Object* const> roots);
 
   /// Destroys at the end of the frame (children too). Safe from inside the object's own callbacks.
   void Destroy(Object& object);
