@@ -232,6 +232,9 @@ void UiSystem::Frame(float) {
   for (ScrollView* scroll : world_.FindAll<ScrollView>()) {
     if (scroll->enabled()) scroll->Glide(dt);
   }
+}
+
+void UiSystem::LateFrame(float) {
   Layout();
   Build();
 }

@@ -38,8 +38,9 @@ struct SpriteInfo {
 
 /// Runs the interface each frame: lays out every canvas, hands pointers to the element on top
 /// under them (buttons, sliders, toggles, scroll views; canvas groups and scroll clipping are
-/// respected), lets scroll views glide, and builds the interface layer for the renderer in
-/// draw order, which is sibling order. Works on real time, so menus work while the game is
+/// respected) and lets scroll views glide; after the late-frame callbacks (cameras, markers)
+/// it lays out again and builds the interface layer for the renderer in draw order, which is
+/// sibling order. Works on real time, so menus work while the game is
 /// paused. Game code asks `IsPointerOverUi` to ignore taps meant for the interface.
 class UiSystem final : public System {
  public:
@@ -48,6 +49,7 @@ class UiSystem final : public System {
 
   int Order() const override { return 500; }
   void Frame(float dt) override;
+  void LateFrame(float dt) override;
 
   /// The commands of the last frame, in design pixels.
   const UiLayer& Layer() const { return layer_; }
