@@ -195,7 +195,8 @@ void UiSystem::HandlePointers(float dt) {
       if (selectable != nullptr) selectable->EndPress(point, false);
       state.press = nullptr;
       selectable = nullptr;
-      scroll->BeginDrag(point);
+      // From where the press began, so the list stays under the finger.
+      scroll->BeginDrag(state.start);
     }
     if (state.scrolling && scroll != nullptr) {
       scroll->Drag(point, dt);
