@@ -44,6 +44,7 @@ void OffScreenIndicator::LateFrame(float) {
   if (auto* rect = object().GetComponent<RectTransform>()) {
     RectTransform* parent = rect->parentRect();
     glm::vec2 local = parent != nullptr ? parent->ScreenToLayout(at_) - parent->layoutRect().position : at_;
+    rect->pivot = glm::vec2(0.5f);
     rect->Place(glm::vec2(0.0f), glm::vec2(size), local);
   }
 }

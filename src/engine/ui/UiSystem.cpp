@@ -5,14 +5,21 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/OffScreenIndicator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 namespace {
@@ -45,6 +52,23 @@ Object& UiSystem::CreateElement(World& world, std::string name, Object* parent) 
   Object& object = world.CreateObject(std::move(name), parent != nullptr ? &parent->transform() : nullptr);
   object.AddComponent<RectTransform>();
   return object;
+}
+
+void UiSystem::RegisterTypes(TypeRegistry& types) {
+  types.Add<RectTransform>()
+      .Add<Canvas>()
+      .Add<CanvasGroup>()
+      .Add<ImageView>()
+      .Add<Label>()
+      .Add<Button>()
+      .Add<Toggle>()
+      .Add<Slider>()
+      .Add<ScrollView>()
+      .Add<VerticalLayout>()
+      .Add<HorizontalLayout>()
+      .Add<ContentSizeFitter>()
+      .Add<FloatingJoystick>()
+      .Add<OffScreenIndicator>();
 }
 
 bool UiSystem::ResolveSprite(std::string_view name, SpriteInfo& info) const {

@@ -27,6 +27,7 @@ class RectTransform;
 class ScrollView;
 class Selectable;
 class Transform;
+class TypeRegistry;
 
 /// Where a named sprite is: its texture, its size in pixels and the part of the texture it uses.
 struct SpriteInfo {
@@ -75,6 +76,9 @@ class UiSystem final : public System {
   using SpriteResolver = std::function<bool(std::string_view name, SpriteInfo& info)>;
   void SetSpriteResolver(SpriteResolver resolver) { sprites_ = std::move(resolver); }
   bool ResolveSprite(std::string_view name, SpriteInfo& info) const;
+
+  /// Makes the interface's component types known by name to content.
+  static void RegisterTypes(TypeRegistry& types);
 
   /// A new interface element (an object with a rectangle) under `parent`.
   static Object& CreateElement(World& world, std::string name, Object* parent);

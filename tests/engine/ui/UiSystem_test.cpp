@@ -69,6 +69,17 @@ TEST(UiSystemTest, DrawOrderIsSiblingOrderAndTheTopElementTakesThePress) {
   fixture.Tap({200, 200});
   fixture.Tap({350, 350});
   EXPECT_EQ(pressed, (std::vector<std::string>{"front", "back", "front"}));
+
+  // A canvas with a higher sort order draws over the first whatever its place in the scene.
+  Object& overlay = UiSystem::CreateElement(fixture.world, "Overlay", nullptr);
+  overlay.AddComponent<Canvas>().sortOrder = -1;
+  ImageView& shade = overlay.AddComponent<ImageView>();
+  shade.colour = glm::vec4(0, 1, 0, 1);
+  fixture.Step();
+  EXPECT_EQ(Fills(fixture.ui.Layer()).front(), glm::vec4(0, 1, 0, 1));
+  overlay.GetComponent<Canvas>()->sortOrder = 5;
+  fixture.Step();
+  EXPECT_EQ(Fills(fixture.ui.Layer()).back(), glm::vec4(0, 1, 0, 1));
 }
 
 TEST(UiSystemTest, CanvasGroupsFadeAndSwitchOffWhatIsUnderThem) {
