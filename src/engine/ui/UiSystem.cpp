@@ -127,9 +127,12 @@ void UiSystem::LayoutChildren(RectTransform& node) {
   }
 }
 
-void UiSystem::Build() {
-  layer_.commands.clear();
-  layer_.designSize = design_;
+void UiSystem::Build(bool draw) {
+  drawing_ = draw;
+  if (draw) {
+    layer_.commands.clear();
+    layer_.designSize = design_;
+  }
   hits_.clear();
   for (RectTransform* root : RootCanvases()) DrawNode(*root, 1, true, true, std::nullopt);
 }
@@ -148,20 +151,20 @@ void UiSystem::DrawNode(RectTransform& node, float alpha, bool interactable, boo
   UiDrawContext context{layer_, *this, alpha, node.worldScale()};
   for (Graphic* graphic : graphics) {
     if (!graphic->enabled()) continue;
-    if (alpha > 0) graphic->Draw(context, rect);
+    if (alpha > 0 && drawing_) graphic->Draw(context, rect);
     if (graphic->raycastTarget && blocks) hits_.push_back({&object, graphic, rect, clip, interactable});
   }
   bool clips = EnabledOn<ScrollView>(object) != nullptr;
   if (clips) {
     clip = clip ? clip->Intersect(rect) : rect;
-    layer_.PushClip(clip->position, clip->size);
+    if (drawing_) layer_.PushClip(clip->position, clip->size);
   }
   for (Transform* child : node.transform().children()) {
     if (!child->object().activeSelf()) continue;
     if (auto* childRect = child->object().GetComponent<RectTransform>())
       DrawNode(*childRect, alpha, interactable, blocks, clip);
   }
-  if (clips) layer_.PopClip();
+  if (clips && drawing_) layer_.PopClip();
 }
 
 const UiSystem::HitEntry* UiSystem::Hit(glm::vec2 design) const {
@@ -252,7 +255,7 @@ void UiSystem::HandlePointers(float dt) {
 void UiSystem::Frame(float) {
   float dt = world_.time.unscaledDeltaTime;
   Layout();
-  Build();
+  Build(false);
   HandlePointers(dt);
   for (ScrollView* scroll : world_.FindAll<ScrollView>()) {
     if (scroll->enabled()) scroll->Glide(dt);
@@ -261,12 +264,12 @@ void UiSystem::Frame(float) {
 
 void UiSystem::LateFrame(float) {
   Layout();
-  Build();
+  Build(true);
 }
 
 void UiSystem::ForceLayout() {
   Layout();
-  Build();
+  Build(true);
 }
 
 }  // namespace engine

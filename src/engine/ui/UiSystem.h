@@ -101,7 +101,8 @@ class UiSystem final : public System {
 
   void Layout();
   void LayoutChildren(RectTransform& node);
-  void Build();
+  /// Collects the hit list, and with `draw` the layer's commands too.
+  void Build(bool draw);
   void DrawNode(RectTransform& node, float alpha, bool interactable, bool blocks,
                 std::optional<UiRectangle> clip);
   const HitEntry* Hit(glm::vec2 design) const;
@@ -114,6 +115,7 @@ class UiSystem final : public System {
   UiTransform fit_;
   glm::vec2 design_{1080.0f, 1920.0f};
   std::vector<HitEntry> hits_;
+  bool drawing_ = true;
   std::map<int, PointerState> pointers_;
   const ITextMeasure* measure_ = nullptr;
   FixedAdvanceMetrics fallbackMetrics_;
