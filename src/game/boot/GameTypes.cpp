@@ -12,6 +12,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 #include "game/boot/demo/DemoPlayer.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<NavSurface>().Add<NavObstacle>().Add<NavAgent>();
   world.types.Add<CharacterBody>().Add<Animator>();
   world.types.Add<AudioSource>().Add<ParticleEmitter>();
+  UiSystem::RegisterTypes(world.types);
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
 }
 
