@@ -1,6 +1,6 @@
 // Which configuration assets the publisher's remote values may change. Each listed asset's
-// fields are read from the keys "<asset name>_<field name>" (for "Configs/StarLevelModel" the
-// field "xpPerLevel" is "StarLevelModel_xpPerLevel"); list an asset here once its feature exists.
+// fields are read from the keys "<asset name>_<field name>" (the field "speed" of
+// "Configs/MovementConfig" is "MovementConfig_speed"); list an asset here once its feature exists.
 {
   type: 'RemoteConfigAssetsConfig',
   assets: [],
