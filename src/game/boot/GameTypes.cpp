@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/demo/DemoPlayer.h"
+#include "game/framework/remote/RemoteTypes.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<AudioSource>().Add<ParticleEmitter>();
   UiSystem::RegisterTypes(world.types);
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
+  RegisterRemoteTypes(world.types);
 }
 
 }  // namespace game
