@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/framework/popups/PopupFixture.h"
 #include "support/ExpectLog.h"
 
@@ -39,16 +42,31 @@ TEST(NoticePopup, TheAuthoredNoticeShowsInItsLayerAndClosesByItsButton) {
   EXPECT_EQ(notice->messageLabel->text, model->message);
   EXPECT_LT(notice->panel->localScale().x, 1);
 
-  engine::Object* close =
-      notice->transform().Find("Panel/Close") ? &notice->transform().Find("Panel/Close")->object() : nullptr;
-  ASSERT_NE(close, nullptr);
-  close->GetComponent<engine::Button>()->Click();  // ignored while the notice is still opening
+  engine::Transform* closeAt = notice->transform().Find("Panel/Close");
+  ASSERT_NE(closeAt, nullptr);
+  closeAt->object().GetComponent<engine::Button>()->Click();  // ignored while the notice is still opening
   for (int i = 0; i < 40; ++i) world.Step(1.0f / 60);
   EXPECT_EQ(notice->panel->localScale(), engine::Vec3(1));
   EXPECT_EQ(world.time.timeScale, 0);
 
-  close->GetComponent<engine::Button>()->Click();
-  close->GetComponent<engine::Button>()->Click();
+  // Laid out on the portrait design screen: a centred panel, a finger-sized button inside it,
+  // and a backdrop that keeps taps from what lies behind.
+  auto& screen = world.GetSystem<engine::UiSystem>();
+  screen.ForceLayout();
+  engine::UiRectangle panel = notice->panel->object().GetComponent<engine::RectTransform>()->screenRect();
+  EXPECT_EQ(panel.centre(), glm::vec2(540, 960));
+  engine::UiRectangle button = closeAt->object().GetComponent<engine::RectTransform>()->screenRect();
+  EXPECT_GE(button.size.x, 120);
+  EXPECT_EQ(panel.Intersect(button).size, button.size);
+  EXPECT_EQ(screen.HitTestDesign({40, 40}), &notice->object());
+
+  auto& input = world.GetSystem<engine::Input>();
+  for (int tap = 0; tap < 2; ++tap) {
+    input.Press(button.centre());
+    world.Step(1.0f / 60);
+    input.Release(button.centre());
+    world.Step(1.0f / 60);
+  }
   EXPECT_EQ(world.time.timeScale, 1);
   EXPECT_EQ(notice->popupWindowState(), PopupWindowState::Closing);
   for (int i = 0; i < 40; ++i) world.Step(1.0f / 60);
