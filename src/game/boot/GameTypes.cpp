@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/demo/DemoPlayer.h"
 #include "game/framework/remote/RemoteTypes.h"
+#include "game/framework/popups/PopupTypes.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void RegisterGameTypes(engine::World& world) {
   UiSystem::RegisterTypes(world.types);
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
   RegisterRemoteTypes(world.types);
+  RegisterPopupTypes(world.types);
 }
 
 }  // namespace game
