@@ -175,5 +175,3 @@ void BareCrowd(benchmark::State& state) {
 BENCHMARK(BareCrowd)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
         switch (event.type) {
           case engine::InputEventType::Minimised:
             minimised = true;
+            input.Queue(event);
             world.ApplicationPause(true);
             break;
           case engine::InputEventType::Restored:

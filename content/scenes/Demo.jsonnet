@@ -53,6 +53,21 @@ local wall(name, position, length, yaw=0) = s.object(
       { type: 'Animator', controller: 'animation/controllers/bot' },
       { type: 'DemoWalker', points: ['Route/A', 'Route/B', 'Route/C', 'Route/D'] },
     ], position=[-5, 0, 8]),
+    s.object('HUD', [{ type: 'Canvas' }, { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] }], [
+      s.object('FloatingJoystick', [
+        { type: 'RectTransform', anchorMin: [0, 0.25], anchorMax: [1, 1], sizeDelta: [0, 0] },
+        { type: 'FloatingJoystick' },
+      ]),
+      s.object('Hint', [
+        { type: 'RectTransform', anchorMin: [0.5, 0], anchorMax: [0.5, 0], pivot: [0.5, 0], anchoredPosition: [0, 60], sizeDelta: [900, 140] },
+        { type: 'ImageView', colour: '#FFFFFFCC', cornerRadius: 48 },
+      ], [
+        s.object('Text', [
+          { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] },
+          { type: 'Label', text: 'Drag anywhere to walk', fontSize: 54, colour: '#5A3A28', horizontal: 'centre', vertical: 'centre' },
+        ]),
+      ]),
+    ], layer='UI'),
     s.object('Route', [], [
       s.object('A', position=[-5, 0, 8]),
       s.object('B', position=[5, 0, 8]),

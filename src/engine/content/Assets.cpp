@@ -336,7 +336,6 @@ Object& Assets::CopyTree(Object& original, Transform* parent) {
         field.copy(self, other);
         if (field.remap) field.remap(self, table);
       }
-      world_.services.Inject(type, self);
       world_.Register(*target);
     }
   }
@@ -388,9 +387,7 @@ bool Assets::BuildScene(Scene& scene, bool activate) {
   }
   context.RunFixups();
   bool clean = context.Report();
-  if (activate) {
-    for (Object* root : roots) world_.FinishConstruction(*root);
-  }
+  if (activate) world_.FinishConstruction(roots);
   return clean;
 }
 

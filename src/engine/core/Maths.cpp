@@ -7,7 +7,7 @@ namespace engine {
 Quat QuatFromEuler(Vec3 degrees) {
   Vec3 r = glm::radians(degrees);
   Quat yaw = glm::angleAxis(r.y, kUp);
-  Quat pitch = glm::angleAxis(r.x, kRight);
+  Quat pitch = glm::angleAxis(r.x, Vec3(1, 0, 0));
   Quat roll = glm::angleAxis(r.z, kForward);
   return yaw * pitch * roll;
 }

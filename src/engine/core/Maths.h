@@ -15,9 +15,10 @@ using Mat4 = glm::mat4;
 /// Linear RGBA colour.
 using Color = glm::vec4;
 
+/// The world is right-handed with y up. Things face +z, so their right hand points to -x.
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
-inline constexpr Vec3 kRight{1, 0, 0};
+inline constexpr Vec3 kRight{-1, 0, 0};
 
 /// Euler angles in degrees, applied as Z, then X, then Y (roll, pitch, yaw), read back in [0, 360).
 Quat QuatFromEuler(Vec3 degrees);

@@ -51,7 +51,30 @@ void Input::Refresh() {
   up_.clear();
   mouseDown_ = mouseUp_ = false;
   activity_ = false;
-  while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+  // An event that must wait holds back the later events of its own pointer or key (and a
+  // general one holds back everything), so each source keeps its order.
+  std::deque<Pending> waiting;
+  std::set<int> heldPointers;
+  std::set<std::string, std::less<>> heldKeys;
+  bool holdAll = false;
+  for (Pending& pending : queue_) {
+    const InputEvent& event = pending.event;
+    bool isKey = event.type == InputEventType::KeyDown || event.type == InputEventType::KeyUp;
+    bool isPointer = event.type == InputEventType::PointerDown || event.type == InputEventType::PointerMove ||
+                     event.type == InputEventType::PointerUp;
+    bool held = holdAll || (isKey && heldKeys.contains(event.key)) ||
+                (isPointer && heldPointers.contains(event.pointerId));
+    if (!held && Apply(pending)) continue;
+    if (isKey) {
+      heldKeys.insert(event.key);
+    } else if (isPointer) {
+      heldPointers.insert(event.pointerId);
+    } else {
+      holdAll = true;
+    }
+    waiting.push_back(std::move(pending));
+  }
+  queue_ = std::move(waiting);
 }
 
 bool Input::Apply(const Pending& pending) {

@@ -38,6 +38,8 @@ class Input final : public System {
   explicit Input(World& world);
 
   int Order() const override { return -1000; }
+  /// Applies the frame's events even when nothing asked yet, so none pile up.
+  void Frame(float) override { Refresh(); }
 
   // --- Feeding -------------------------------------------------------------------------------
   void Queue(const InputEvent& event);

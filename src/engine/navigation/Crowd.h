@@ -27,7 +27,8 @@ struct AgentParams {
   float acceleration = 8.0f;
   /// How hard neighbours push each other apart while walking; 0 turns it off.
   float separation = 2.0f;
-  /// The agent arrives once its remaining distance is within this.
+  /// The agent arrives once its remaining distance is within this, or within 5 cm when smaller:
+  /// slowing down on the last stretch never quite reaches the end.
   float stoppingDistance = 0.1f;
   /// Steers round other agents instead of only pushing through them.
   bool avoidance = true;

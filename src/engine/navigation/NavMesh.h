@@ -40,9 +40,13 @@ struct NavBuildStats {
 };
 
 /// The walkable surface cut from a NavMeshInput, in square tiles so that a change rebuilds
-/// only the tiles around it, and the queries the game asks of it. Limits: one walkable layer
-/// per tile column is all that a shelter needs but several storeys work too; a route holds
-/// at most 1024 polygons and 256 corners; snapping looks `snapHalfExtents` around a point.
+/// only the tiles around it, and the queries the game asks of it.
+///
+/// Limits: edges are as exact as a cell (`cellSize`), and their outlines are simplified by up
+/// to 1.3 cells; the open edges of a floor keep walkers only the whole cells of their radius
+/// away, obstacles the full radius. Obstacles are solid from their bottom down to a walker's
+/// height below it, so nobody stands on furniture. A route holds at most 1024 polygons and 256
+/// corners; snapping looks `snapHalfExtents` around a point; at most 16384 tiles.
 class NavMesh {
  public:
   NavMesh();

@@ -22,7 +22,7 @@ struct NavSettings {
   float cellSize = 0.25f;
   float cellHeight = 0.1f;
   /// Side of one tile, in cells. Changes rebuild only the tiles they touch.
-  int tileCells = 40;
+  int tileCells = 32;
   /// Samples the floors' heights inside each polygon, for uneven floors; flat ones need none.
   bool heightDetail = false;
   /// The least area (x, z) the tile grid covers. Floors added inside it rebuild only their

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 
 namespace engine {
 
@@ -73,7 +74,7 @@ void AddLathe(Mesh& mesh, const std::vector<glm::vec2>& profile, const std::vect
               int segments, glm::vec4 colour) {
   const int rows = static_cast<int>(profile.size()) - 1;
   AddGrid(mesh, segments, rows, [&](float u, float v) {
-    const auto row = static_cast<std::size_t>(std::lround(v * static_cast<float>(rows)));
+    const auto row = SaturatingCast<std::size_t>(std::round(v * static_cast<float>(rows)));
     const float a = 2.0f * kPi * u;
     const float x = std::cos(a);
     const float z = std::sin(a);

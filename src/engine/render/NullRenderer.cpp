@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/render/Colour.h"
 
 namespace engine {
@@ -83,7 +84,7 @@ void NullRenderer::Draw(const RenderFrame& frame) {
 Image NullRenderer::ReadPixels() {
   const glm::vec4 srgb = Colour::ToSrgb(lastClear_);
   const auto channel = [](float c) {
-    return static_cast<std::uint8_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return SaturatingCast<std::uint8_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
   };
   return Image(outputSize_.x, outputSize_.y, {channel(srgb.r), channel(srgb.g), channel(srgb.b), 255});
 }

@@ -3,6 +3,7 @@
 #include "engine/camera/SceneCamera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ const RenderFrame& RenderSystem::Build() {
     label.plateColour = text->plateColour;
     frame_.labels.push_back(std::move(label));
   }
+  if (const auto* particles = world_.FindSystem<ParticleSystem>()) particles->AppendTo(frame_.particles);
   if (buildInterface) buildInterface(frame_.ui);
   if (decorate) decorate(frame_);
   return frame_;

@@ -7,6 +7,7 @@
 #include "engine/scene/EventList.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/References.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -72,6 +73,7 @@ class Component : public Thing {
   bool startQueued_ = false;
   bool enabledCalled_ = false;
   bool destroying_ = false;
+  bool injected_ = false;
 };
 
 }  // namespace engine

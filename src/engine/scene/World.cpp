@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
+#include "engine/scene/Installer.h"
 
 namespace engine {
 
@@ -56,10 +57,35 @@ Object& World::BeginConstruction(std::string name, Transform* parent, Scene* sce
 }
 
 void World::FinishConstruction(Object& root) {
-  ForEachObject(root.transform(), [](Object& object) { object.constructing_ = false; });
-  Transform* parent = root.transform().parent();
-  bool parentActive = parent == nullptr || parent->object().activeInHierarchy();
-  root.RefreshActive(parentActive);
+  Object* roots[] = {&root};
+  FinishConstruction(roots);
+}
+
+void World::FinishConstruction(std::span<Object* const> roots) {
+  // Installers first, then injection of the whole tree, then the creation steps.
+  std::vector<Component*> components;
+  for (Object* root : roots) {
+    ForEachObject(root->transform(), [&](Object& object) {
+      for (auto& component : object.components_) components.push_back(component.get());
+    });
+  }
+  for (Component* component : components) {
+    if (auto* installer = dynamic_cast<Installer*>(component)) installer->InstallBindings();
+  }
+  for (Component* component : components) {
+    if (!component->injected_) {
+      component->injected_ = true;
+      services.Inject(component->type(), component->type().fromThing(component));
+    }
+  }
+  for (Object* root : roots) {
+    ForEachObject(root->transform(), [](Object& object) { object.constructing_ = false; });
+  }
+  for (Object* root : roots) {
+    Transform* parent = root->transform().parent();
+    bool parentActive = parent == nullptr || parent->object().activeInHierarchy();
+    root->RefreshActive(parentActive);
+  }
 }
 
 Object& World::CreateObject(std::string name, Transform* parent) {
@@ -85,7 +111,11 @@ Component* World::AddComponent(Object& object, const TypeInfo& type,
   raw->object_ = &object;
   raw->type_ = &type;
   object.components_.push_back(std::move(component));
-  services.Inject(type, raw);
+  // Components of a tree under construction are injected when it is finished.
+  if (!object.constructing_) {
+    raw->injected_ = true;
+    services.Inject(type, raw);
+  }
   if (setup) setup(*raw);
   Register(*raw);
   if (object.activeInHierarchy_ && !object.constructing_) {
@@ -337,8 +367,8 @@ void World::SwapScene(const std::string& name) {
   scenes_.push_back(std::move(scene));
   active_ = fresh;
   std::erase_if(scenes_, [old](const auto& each) { return each.get() == old; });
-  if (sceneBuilder_ && !sceneBuilder_(*this, *fresh))
-    Log::Error("[World] Scene \"{}\" could not be built", name);
+  lastSceneBuilt_ = !sceneBuilder_ || sceneBuilder_(*this, *fresh);
+  if (!lastSceneBuilt_) Log::Error("[World] Scene \"{}\" could not be built", name);
   sceneLoaded(*fresh);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -66,6 +67,8 @@ class World {
   Object& BeginConstruction(std::string name, Transform* parent, Scene* scene = nullptr);
   /// Runs the creation (and enable) steps of a tree built with `BeginConstruction`.
   void FinishConstruction(Object& root);
+  /// The same for several roots at once (a scene): installers of all run before any injection.
+  void FinishConstruction(std::span<Object* const> roots);
 
   /// Destroys at the end of the frame (children too). Safe from inside the object's own callbacks.
   void Destroy(Object& object);
@@ -103,6 +106,8 @@ class World {
   /// when called between frames). Returns false when the scene is not in the build list.
   bool LoadScene(std::string_view name);
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+  /// False when the last scene change found its content broken (the errors are logged).
+  bool lastSceneBuilt() const { return lastSceneBuilt_; }
   /// Raised after a scene's objects are created and enabled, before their start steps.
   Signal<Scene&> sceneLoaded;
   Signal<Scene&> sceneUnloading;
@@ -184,6 +189,7 @@ class World {
   std::string pendingScene_;
   std::shared_ptr<SceneLoad> pendingAsync_;
   float physicsAccumulator_ = 0;
+  bool lastSceneBuilt_ = true;
   bool inFrame_ = false;
   bool quitting_ = false;
   bool ending_ = false;

@@ -24,7 +24,8 @@ class Canvas : public Component {
   CanvasMatch match = CanvasMatch::Expand;
 
   static void Describe(Schema<Canvas>& canvas) {
-    canvas.Field("sortOrder", &Canvas::sortOrder)
+    canvas.Base<Component>()
+        .Field("sortOrder", &Canvas::sortOrder)
         .Field("referenceSize", &Canvas::referenceSize)
         .Field("match", &Canvas::match);
   }

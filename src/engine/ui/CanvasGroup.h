@@ -14,7 +14,8 @@ class CanvasGroup : public Component {
   bool blocksRaycasts = true;
 
   static void Describe(Schema<CanvasGroup>& group) {
-    group.Field("alpha", &CanvasGroup::alpha)
+    group.Base<Component>()
+        .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
   }

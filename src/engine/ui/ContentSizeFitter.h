@@ -20,7 +20,8 @@ class ContentSizeFitter : public Component {
   FitMode verticalFit = FitMode::PreferredSize;
 
   static void Describe(Schema<ContentSizeFitter>& fitter) {
-    fitter.Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+    fitter.Base<Component>()
+        .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
         .Field("verticalFit", &ContentSizeFitter::verticalFit);
   }
 };

@@ -29,7 +29,9 @@ class Graphic : public Component {
   bool raycastTarget = true;
 
   static void Describe(Schema<Graphic>& graphic) {
-    graphic.Field("colour", &Graphic::colour).Field("raycastTarget", &Graphic::raycastTarget);
+    graphic.Base<Component>()
+        .Field("colour", &Graphic::colour)
+        .Field("raycastTarget", &Graphic::raycastTarget);
   }
 
   /// Adds this element's commands; `rect` is its rectangle on the screen in design pixels.

@@ -29,7 +29,8 @@ glm::vec2 OwnSize(const RectTransform& element) {
 }  // namespace
 
 void LayoutGroup::Describe(Schema<LayoutGroup>& group) {
-  group.Field("spacing", &LayoutGroup::spacing)
+  group.Base<Component>()
+      .Field("spacing", &LayoutGroup::spacing)
       .Field("padding", &LayoutGroup::padding)
       .Field("childAlignment", &LayoutGroup::childAlignment)
       .Field("controlChildWidth", &LayoutGroup::controlChildWidth)

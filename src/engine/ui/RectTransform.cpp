@@ -5,7 +5,8 @@
 namespace engine {
 
 void RectTransform::Describe(Schema<RectTransform>& rect) {
-  rect.Field("anchorMin", &RectTransform::anchorMin)
+  rect.Base<Component>()
+      .Field("anchorMin", &RectTransform::anchorMin)
       .Field("anchorMax", &RectTransform::anchorMax)
       .Field("pivot", &RectTransform::pivot)
       .Field("anchoredPosition", &RectTransform::anchoredPosition)

@@ -6,7 +6,8 @@
 namespace engine {
 
 void ScrollView::Describe(Schema<ScrollView>& scroll) {
-  scroll.Field("content", &ScrollView::content)
+  scroll.Base<Component>()
+      .Field("content", &ScrollView::content)
       .Field("inertia", &ScrollView::inertia)
       .Field("decelerationRate", &ScrollView::decelerationRate)
       .Field("onValueChanged", &ScrollView::onValueChanged);

@@ -17,7 +17,8 @@ class Selectable : public Component {
   bool ignoreDragThreshold = false;
 
   static void Describe(Schema<Selectable>& selectable) {
-    selectable.Field("interactable", &Selectable::interactable)
+    selectable.Base<Component>()
+        .Field("interactable", &Selectable::interactable)
         .Field("ignoreDragThreshold", &Selectable::ignoreDragThreshold);
     selectable.Operation("SetInteractable", &Selectable::SetInteractable);
   }

@@ -5,14 +5,21 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/OffScreenIndicator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 namespace {
@@ -45,6 +52,23 @@ Object& UiSystem::CreateElement(World& world, std::string name, Object* parent) 
   Object& object = world.CreateObject(std::move(name), parent != nullptr ? &parent->transform() : nullptr);
   object.AddComponent<RectTransform>();
   return object;
+}
+
+void UiSystem::RegisterTypes(TypeRegistry& types) {
+  types.Add<RectTransform>()
+      .Add<Canvas>()
+      .Add<CanvasGroup>()
+      .Add<ImageView>()
+      .Add<Label>()
+      .Add<Button>()
+      .Add<Toggle>()
+      .Add<Slider>()
+      .Add<ScrollView>()
+      .Add<VerticalLayout>()
+      .Add<HorizontalLayout>()
+      .Add<ContentSizeFitter>()
+      .Add<FloatingJoystick>()
+      .Add<OffScreenIndicator>();
 }
 
 bool UiSystem::ResolveSprite(std::string_view name, SpriteInfo& info) const {
@@ -103,9 +127,12 @@ void UiSystem::LayoutChildren(RectTransform& node) {
   }
 }
 
-void UiSystem::Build() {
-  layer_.commands.clear();
-  layer_.designSize = design_;
+void UiSystem::Build(bool draw) {
+  drawing_ = draw;
+  if (draw) {
+    layer_.commands.clear();
+    layer_.designSize = design_;
+  }
   hits_.clear();
   for (RectTransform* root : RootCanvases()) DrawNode(*root, 1, true, true, std::nullopt);
 }
@@ -124,20 +151,20 @@ void UiSystem::DrawNode(RectTransform& node, float alpha, bool interactable, boo
   UiDrawContext context{layer_, *this, alpha, node.worldScale()};
   for (Graphic* graphic : graphics) {
     if (!graphic->enabled()) continue;
-    if (alpha > 0) graphic->Draw(context, rect);
+    if (alpha > 0 && drawing_) graphic->Draw(context, rect);
     if (graphic->raycastTarget && blocks) hits_.push_back({&object, graphic, rect, clip, interactable});
   }
   bool clips = EnabledOn<ScrollView>(object) != nullptr;
   if (clips) {
     clip = clip ? clip->Intersect(rect) : rect;
-    layer_.PushClip(clip->position, clip->size);
+    if (drawing_) layer_.PushClip(clip->position, clip->size);
   }
   for (Transform* child : node.transform().children()) {
     if (!child->object().activeSelf()) continue;
     if (auto* childRect = child->object().GetComponent<RectTransform>())
       DrawNode(*childRect, alpha, interactable, blocks, clip);
   }
-  if (clips) layer_.PopClip();
+  if (clips && drawing_) layer_.PopClip();
 }
 
 const UiSystem::HitEntry* UiSystem::Hit(glm::vec2 design) const {
@@ -195,7 +222,8 @@ void UiSystem::HandlePointers(float dt) {
       if (selectable != nullptr) selectable->EndPress(point, false);
       state.press = nullptr;
       selectable = nullptr;
-      scroll->BeginDrag(point);
+      // From where the press began, so the list stays under the finger.
+      scroll->BeginDrag(state.start);
     }
     if (state.scrolling && scroll != nullptr) {
       scroll->Drag(point, dt);
@@ -227,18 +255,21 @@ void UiSystem::HandlePointers(float dt) {
 void UiSystem::Frame(float) {
   float dt = world_.time.unscaledDeltaTime;
   Layout();
-  Build();
+  Build(false);
   HandlePointers(dt);
   for (ScrollView* scroll : world_.FindAll<ScrollView>()) {
     if (scroll->enabled()) scroll->Glide(dt);
   }
+}
+
+void UiSystem::LateFrame(float) {
   Layout();
-  Build();
+  Build(true);
 }
 
 void UiSystem::ForceLayout() {
   Layout();
-  Build();
+  Build(true);
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ class RectTransform;
 class ScrollView;
 class Selectable;
 class Transform;
+class TypeRegistry;
 
 /// Where a named sprite is: its texture, its size in pixels and the part of the texture it uses.
 struct SpriteInfo {
@@ -38,8 +39,9 @@ struct SpriteInfo {
 
 /// Runs the interface each frame: lays out every canvas, hands pointers to the element on top
 /// under them (buttons, sliders, toggles, scroll views; canvas groups and scroll clipping are
-/// respected), lets scroll views glide, and builds the interface layer for the renderer in
-/// draw order, which is sibling order. Works on real time, so menus work while the game is
+/// respected) and lets scroll views glide; after the late-frame callbacks (cameras, markers)
+/// it lays out again and builds the interface layer for the renderer in draw order, which is
+/// sibling order. Works on real time, so menus work while the game is
 /// paused. Game code asks `IsPointerOverUi` to ignore taps meant for the interface.
 class UiSystem final : public System {
  public:
@@ -48,6 +50,7 @@ class UiSystem final : public System {
 
   int Order() const override { return 500; }
   void Frame(float dt) override;
+  void LateFrame(float dt) override;
 
   /// The commands of the last frame, in design pixels.
   const UiLayer& Layer() const { return layer_; }
@@ -74,6 +77,9 @@ class UiSystem final : public System {
   void SetSpriteResolver(SpriteResolver resolver) { sprites_ = std::move(resolver); }
   bool ResolveSprite(std::string_view name, SpriteInfo& info) const;
 
+  /// Makes the interface's component types known by name to content.
+  static void RegisterTypes(TypeRegistry& types);
+
   /// A new interface element (an object with a rectangle) under `parent`.
   static Object& CreateElement(World& world, std::string name, Object* parent);
 
@@ -95,7 +101,8 @@ class UiSystem final : public System {
 
   void Layout();
   void LayoutChildren(RectTransform& node);
-  void Build();
+  /// Collects the hit list, and with `draw` the layer's commands too.
+  void Build(bool draw);
   void DrawNode(RectTransform& node, float alpha, bool interactable, bool blocks,
                 std::optional<UiRectangle> clip);
   const HitEntry* Hit(glm::vec2 design) const;
@@ -108,6 +115,7 @@ class UiSystem final : public System {
   UiTransform fit_;
   glm::vec2 design_{1080.0f, 1920.0f};
   std::vector<HitEntry> hits_;
+  bool drawing_ = true;
   std::map<int, PointerState> pointers_;
   const ITextMeasure* measure_ = nullptr;
   FixedAdvanceMetrics fallbackMetrics_;

@@ -12,6 +12,7 @@
 #include "engine/core/Storage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 #include "game/boot/GameTypes.h"
 
 namespace game {
@@ -29,7 +30,11 @@ bool Boot(engine::World& world, engine::Assets& assets, const engine::Devices& d
   if (devices.publisher != nullptr) services.Bind<engine::IPublisher>(devices.publisher);
   if (devices.audio != nullptr) services.Bind<engine::IAudioDevice>(devices.audio);
   if (devices.mixer != nullptr) services.Bind<engine::AudioMixer>(devices.mixer);
-  world.GetSystem<engine::RenderSystem>().SetRenderer(devices.renderer);
+  auto& drawing = world.GetSystem<engine::RenderSystem>();
+  drawing.SetRenderer(devices.renderer);
+  auto& interface = world.GetSystem<engine::UiSystem>();
+  drawing.buildInterface = [&interface](engine::UiLayer& layer) { layer = interface.Layer(); };
+  if (devices.renderer != nullptr) interface.SetTextMeasure(&devices.renderer->TextMeasure());
 
   auto buildList = assets.Load<engine::BuildList>("BuildList");
   if (!buildList || buildList->scenes.empty()) {
@@ -39,7 +44,7 @@ bool Boot(engine::World& world, engine::Assets& assets, const engine::Devices& d
   world.buildList = buildList->scenes;
   world.SetSceneBuilder([&assets](engine::World&, engine::Scene& scene) { return assets.BuildScene(scene); });
   if (devices.publisher != nullptr) devices.publisher->Setup();
-  return world.LoadScene(world.buildList.front());
+  return world.LoadScene(world.buildList.front()) && world.lastSceneBuilt();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/boot/GameTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/SceneCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/BuildList.h"
@@ -9,9 +10,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 #include "game/boot/demo/DemoPlayer.h"
 #include "game/framework/ads/AdsTypes.h"
+#include "game/framework/popups/PopupTypes.h"
+#include "game/framework/remote/RemoteTypes.h"
 #include "game/framework/timers/TimerTypes.h"
 
 namespace game {
@@ -24,7 +29,11 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<Collider>().Add<Rigidbody>();
   world.types.Add<NavSurface>().Add<NavObstacle>().Add<NavAgent>();
   world.types.Add<CharacterBody>().Add<Animator>();
+  world.types.Add<AudioSource>().Add<ParticleEmitter>();
+  UiSystem::RegisterTypes(world.types);
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
+  RegisterRemoteTypes(world.types);
+  RegisterPopupTypes(world.types);
   RegisterTimerTypes(world.types);
   RegisterAdsTypes(world.types);
 }

@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 #include <vector>
 
+#include "engine/core/Numbers.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/UiTransform.h"
 #include "platform/gles/GlesProgram.h"
@@ -48,7 +49,7 @@ float AlignFactor(engine::TextAlign align) {
 
 int ToPixels(float value) {
   if (!(value > 0.0f)) return 0;  // negative and NaN alike
-  return static_cast<int>(std::min(std::lround(value), 100000l));
+  return std::min(engine::SaturatingCast<int>(std::round(value)), 100000);
 }
 
 }  // namespace
@@ -75,8 +76,9 @@ struct GlesOverlay::Impl {
     if (clips.empty()) return {0, 0, output.x, output.y};
     const glm::vec4 c = clips.back();
     // Scissor rectangles count from the bottom row.
-    return {static_cast<int>(std::floor(c.x)), output.y - static_cast<int>(std::ceil(c.y + c.w)),
-            static_cast<int>(std::ceil(c.z)), static_cast<int>(std::ceil(c.w))};
+    return {engine::SaturatingCast<int>(std::floor(c.x)),
+            output.y - engine::SaturatingCast<int>(std::ceil(c.y + c.w)),
+            engine::SaturatingCast<int>(std::ceil(c.z)), engine::SaturatingCast<int>(std::ceil(c.w))};
   }
 
   void Need(GLuint texture) {

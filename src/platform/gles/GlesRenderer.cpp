@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/render/Colour.h"
 #include "engine/render/HandleTable.h"
 #include "platform/gles/GlesOverlay.h"
@@ -528,10 +529,11 @@ struct GlesRenderer::Impl {
     const glm::ivec2 output = window.DrawableSize();
     if (!EnsureTargets(output)) return;
     const glm::vec4 vp = frame.camera.viewport;
-    const glm::ivec4 viewport{static_cast<int>(vp.x * static_cast<float>(targetSize.x)),
-                              static_cast<int>((1.0f - vp.y - vp.w) * static_cast<float>(targetSize.y)),
-                              std::max(1, static_cast<int>(vp.z * static_cast<float>(targetSize.x))),
-                              std::max(1, static_cast<int>(vp.w * static_cast<float>(targetSize.y)))};
+    const glm::ivec4 viewport{
+        engine::SaturatingCast<int>(vp.x * static_cast<float>(targetSize.x)),
+        engine::SaturatingCast<int>((1.0f - vp.y - vp.w) * static_cast<float>(targetSize.y)),
+        std::max(1, engine::SaturatingCast<int>(vp.z * static_cast<float>(targetSize.x))),
+        std::max(1, engine::SaturatingCast<int>(vp.w * static_cast<float>(targetSize.y)))};
     const glm::mat4 view = frame.camera.ViewMatrix();
     const glm::mat4 projection =
         frame.camera.ProjectionMatrix(static_cast<float>(viewport.z) / static_cast<float>(viewport.w));

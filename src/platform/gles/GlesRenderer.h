@@ -13,6 +13,10 @@ class SdlWindow;
 /// half-Lambert look with sky and ground ambient, 4x multisampling where the driver offers it,
 /// like draws instanced together, frustum culling, sprites and particles, then labels and the
 /// interface with distance-field rounded rectangles and text at its real pixel size.
+///
+/// Limits: one 2048-texel shadow map over the sun's shadow square; one 2048-texel glyph atlas,
+/// wiped and refilled when a frame needs more; at most 4 samples per pixel; 32-bit indices.
+/// Colours leave the shaders gamma encoded, so textures are taken to hold sRGB pictures.
 class GlesRenderer final : public engine::IRenderer {
  public:
   /// Nothing, with `error` set to one line, when the context lacks what is needed.

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/render/TextLayout.h"
 
 namespace platform {
@@ -16,10 +17,7 @@ namespace {
 
 constexpr int kEmojiBitmapSize = 109;
 
-int PixelSize(float size) {
-  if (!(size >= 1.0f)) return 1;  // also catches NaN
-  return static_cast<int>(std::min(std::lround(size), 1000l));
-}
+int PixelSize(float size) { return std::clamp(engine::SaturatingCast<int>(std::round(size)), 1, 1000); }
 
 engine::Image ToImage(SDL_Surface* surface) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -124,8 +122,8 @@ std::optional<GlyphBitmap> TtfFonts::Render(char32_t codepoint, int pixelSize, i
     SDL_Surface* big = TTF_RenderGlyph32_Blended(impl_->emoji, codepoint, white);
     if (big == nullptr) return std::nullopt;
     const float scale = static_cast<float>(pixelSize) / static_cast<float>(kEmojiBitmapSize);
-    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(big->w) * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(big->h) * scale)));
+    const int w = std::max(1, engine::SaturatingCast<int>(std::round(static_cast<float>(big->w) * scale)));
+    const int h = std::max(1, engine::SaturatingCast<int>(std::round(static_cast<float>(big->h) * scale)));
     SDL_Surface* source = SDL_ConvertSurfaceFormat(big, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (source != nullptr && small != nullptr) SDL_SoftStretchLinear(source, nullptr, small, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/EventList.h"
+#include "engine/scene/Installer.h"
 #include "engine/scene/References.h"
 #include "engine/scene/World.h"
 #include "support/ExpectLog.h"
@@ -145,6 +146,45 @@ TEST_F(AssetsTest, BrokenContentIsToldWithFileObjectAndField) {
   support::ExpectLog::Error("Pad has no operation Fly");
   support::ExpectLog::Error("unknown component Wobbler");
   EXPECT_NE(assets.Instantiate("Pads/Broken"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Greeting {
+  std::string text = "hello";
+};
+
+/// A scene's own composition root: binds a service before the scene's components are injected.
+class GreetingInstaller : public Component, public Installer {
+ public:
+  void InstallBindings() override { world().services.Own<Greeting>(std::make_unique<Greeting>()); }
+};
+
+class Greeter : public Component {
+ public:
+  Greeting* greeting = nullptr;
+  std::string heardAtCreation;
+  void OnCreated() override { heardAtCreation = greeting != nullptr ? greeting->text : "nothing"; }
+  static void Describe(Schema<Greeter>& greeter) { greeter.Base<Component>().Service(&Greeter::greeting); }
+};
+
+TEST(SceneInstallers, RunBeforeAnyComponentOfTheSceneIsInjected) {
+  World world;
+  world.types.Add<GreetingInstaller>().Add<Greeter>();
+  support::TempContent content;
+  // The greeter comes first in the scene, yet is served by the installer that follows it.
+  content.Write("scenes/Hall", {{"objects",
+                                 {{{"name", "Door"}, {"components", {{{"type", "Greeter"}}}}},
+                                  {{"name", "Root"}, {"components", {{{"type", "GreetingInstaller"}}}}}}}});
+  Assets assets(world, content.root());
+  world.buildList = {"Hall"};
+  world.SetSceneBuilder([&](World&, Scene& scene) { return assets.BuildScene(scene); });
+  ASSERT_TRUE(world.LoadScene("Hall"));
+  EXPECT_EQ(world.Find("Door")->GetComponent<Greeter>()->heardAtCreation, "hello");
 }
 
 }  // namespace

@@ -334,4 +334,26 @@ TEST(Crowd, WarpDisableAndCallerMovedAgents) {
   EXPECT_NE(next, agent);
 }
 
+TEST(Crowd, AgentsWaitForAMeshAndTheCrowdHasRoomForItsCapacity) {
+  NavMeshInput input;
+  NavMesh mesh;
+  Crowd crowd(mesh, 2);
+  AgentId first = crowd.Add({-2.0f, 0.0f, 0.0f});
+  AgentId second = crowd.Add({2.0f, 0.0f, 0.0f});
+  EXPECT_FALSE(crowd.SetDestination(first, {0.0f, 0.0f, 3.0f}));
+  crowd.Update(kFrame);
+  EXPECT_EQ(crowd.Position(first), glm::vec3(-2.0f, 0.0f, 0.0f));
+
+  support::ExpectLog::Error("No room for another agent");
+  EXPECT_FALSE(crowd.Add({0.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(crowd.Count(), 2);
+
+  AddFloor(input, 10.0f);
+  mesh.Build(input);
+  EXPECT_TRUE(crowd.SetDestination(first, {0.0f, 0.0f, 3.0f}));
+  EXPECT_TRUE(crowd.SetDestination(second, {3.0f, 0.0f, 3.0f}));
+  ASSERT_GT(StepUntil(crowd, [&] { return crowd.Arrived(first) && crowd.Arrived(second); }), 0);
+  EXPECT_LE(FlatDistance(crowd.Position(first), {0.0f, 0.0f, 3.0f}), 0.1f);
+}
+
 }  // namespace engine

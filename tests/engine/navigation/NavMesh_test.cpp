@@ -33,10 +33,14 @@ TEST(NavMesh, PathGoesRoundAWallAndQueriesSeeIt) {
   EXPECT_TRUE(path.complete);
   EXPECT_NEAR(path.corners.front().z, -5.0f, 0.05f);
   EXPECT_NEAR(path.corners.back().z, 5.0f, 0.05f);
-  // Round either end of the wall, keeping the walker's radius from it.
-  bool roundTheEnd = false;
-  for (glm::vec3 corner : path.corners) roundTheEnd |= std::abs(corner.x) >= 6.0f + 0.2f;
-  EXPECT_TRUE(roundTheEnd);
+  // Past either end of the wall, and never closer to it than about the walker's radius.
+  bool pastTheEnd = false;
+  for (glm::vec3 corner : path.corners) {
+    pastTheEnd |= std::abs(corner.x) >= 6.0f;
+    glm::vec2 outside{std::max(std::abs(corner.x) - 6.0f, 0.0f), std::max(std::abs(corner.z) - 0.1f, 0.0f)};
+    EXPECT_GE(glm::length(outside), 0.3f) << corner.x << ", " << corner.z;
+  }
+  EXPECT_TRUE(pastTheEnd);
   EXPECT_GT(path.Length(), 2.0f * std::hypot(6.3f, 5.0f) - 0.5f);
 
   NavRaycastHit hit = mesh.Raycast({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 5.0f});
@@ -79,6 +83,26 @@ TEST(NavMesh, TurnedAndMirroredShapesStillCount) {
   // The turned block's corner reaches 2.83 m along x, further than an unturned one would.
   EXPECT_FALSE(mesh.IsOnMesh({2.5f, 0.0f, 0.0f}));
   EXPECT_TRUE(mesh.IsOnMesh({2.5f, 0.0f, 2.5f}));
+}
+
+TEST(NavMesh, RampsAreWalkedWithOrWithoutHeightDetail) {
+  for (bool detail : {false, true}) {
+    SCOPED_TRACE(detail);
+    NavMeshInput input;
+    input.settings.heightDetail = detail;
+    // Rising 2 m over 8 m along x.
+    std::vector<glm::vec3> ramp = {
+        {-4.0f, 0.0f, -2.0f}, {4.0f, 2.0f, -2.0f}, {4.0f, 2.0f, 2.0f}, {-4.0f, 0.0f, 2.0f}};
+    input.AddFloorMesh(glm::mat4(1.0f), ramp, {0, 2, 1, 0, 3, 2});
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(input));
+    EXPECT_TRUE(mesh.IsOnMesh({0.0f, 1.0f, 0.0f}, 0.15f));
+    EXPECT_FALSE(mesh.IsOnMesh({0.0f, 0.0f, 0.0f}, 0.15f));
+    NavPath path = mesh.FindPath({-3.0f, 0.25f, 0.0f}, {3.0f, 1.75f, 0.0f});
+    ASSERT_TRUE(path.complete);
+    EXPECT_NEAR(path.corners.back().y, 1.75f, 0.15f);
+    EXPECT_FALSE(mesh.DebugTriangles().empty());
+  }
 }
 
 TEST(NavMesh, FloorMeshesAreWalkedAndBadOnesRefused) {

@@ -22,7 +22,7 @@ Vec3 DemoPlayer::Wanted() {
     look.y = 0;
     if (glm::length(look) > 1e-3f) forward = glm::normalize(look);
   }
-  Vec3 right = glm::cross(forward, kUp) * -1.0f;
+  Vec3 right = glm::cross(forward, kUp);
   return (right * stick.x + forward * stick.y) * speed;
 }
 

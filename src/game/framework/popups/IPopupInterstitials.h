@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// What a popup needs of the ad service: the interstitial that may follow its close. The ad
+/// service shows it at its popup-close placement, with nothing to continue afterwards, and only
+/// when that placement and interstitials as a whole are switched on.
+class IPopupInterstitials {
+ public:
+  virtual ~IPopupInterstitials() = default;
+  /// `location` is "Popup_" followed by the popup object's name.
+  virtual void ShowPopupCloseInterstitial(const std::string& location) = 0;
+};
+
+}  // namespace game
