@@ -9,6 +9,7 @@
 #include "game/framework/ads/InterstitialCheckFeature.h"
 #include "game/framework/ads/InterstitialParameterId.h"
 #include "game/framework/core/BaseFeature.h"
+#include "game/framework/popups/IPopupInterstitials.h"
 #include "game/framework/timers/ISaveTexts.h"
 #include "game/framework/timers/TimeScaleFeature.h"
 
@@ -18,7 +19,7 @@ namespace game {
 /// reported back; interstitials are shown at fixed placements, each switched on or off by the
 /// interstitial parameters under one global switch, and never once the player has bought the
 /// removal of ads. Game time stands still while an ad is on the screen.
-class AdsFeature : public BaseFeature<AdsFeatureConfig> {
+class AdsFeature : public BaseFeature<AdsFeatureConfig>, public IPopupInterstitials {
  public:
   static constexpr const char* IsNoAdsKey = "IsNoAds";
   static constexpr InterstitialParameterId OnDontChoseRV = InterstitialParameterId::InterstitialOnDontChoseRV;
@@ -59,6 +60,11 @@ class AdsFeature : public BaseFeature<AdsFeatureConfig> {
   /// ads were not removed; `onContinue` (may be empty) runs when the game may go on.
   void ShowInterstitialIfUnlocked(InterstitialParameterId placement, const std::string& location,
                                   std::function<void()> onContinue = nullptr);
+  /// The interstitial that may follow a popup's close, at its own placement, with nothing to
+  /// continue afterwards.
+  void ShowPopupCloseInterstitial(const std::string& location) override {
+    ShowInterstitialIfUnlocked(InterstitialParameterId::InterstitialOnPopUpClose, location);
+  }
   /// Removes interstitials for good, saved at once.
   void GrantNoAds();
   void DebugOffRV(bool off) { _isDebugOffRV = off; }

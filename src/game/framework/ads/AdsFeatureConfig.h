@@ -1,16 +1,16 @@
 #pragma once
 
-#include "game/framework/core/BaseControllerConfig.h"
+#include "game/framework/popups/BaseModel.h"
 
 namespace game {
 
 /// The ad service's model: how many gems one rewarded video is worth. Nothing reads it yet.
-class AdsFeatureConfig : public BaseControllerConfig {
+class AdsFeatureConfig : public BaseModel {
  public:
   int gemToRvProportion = 2;
 
   static void Describe(engine::Schema<AdsFeatureConfig>& config) {
-    config.Base<BaseControllerConfig>().Field("gemToRvProportion", &AdsFeatureConfig::gemToRvProportion);
+    config.Base<BaseModel>().Field("gemToRvProportion", &AdsFeatureConfig::gemToRvProportion);
   }
 };
 

@@ -5,7 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "game/framework/hub/MonoFeature.h"
-#include "game/framework/timers/IUiElementPlacer.h"
 #include "game/framework/timers/TimeScaleFeature.h"
 
 namespace game {
@@ -14,13 +13,14 @@ double AfkFeature::GameTime() const { return _world != nullptr ? _world->time.ti
 
 void AfkFeature::Initialize() {
   lastMovementTime = GameTime();
+  if (update_) return;
   if (_monoFeature != nullptr) {
     update_ = _monoFeature->OnUpdate.Add([this](float dt) { OnUpdate(dt); });
   } else {
     engine::Log::Error("[AfkFeature] No frame-loop hub to watch the player with");
   }
   if (_runtimeUIFeature != nullptr) {
-    if (engine::Object* made = _runtimeUIFeature->GenerateUIElement(WarningPath, UiPlacementLayer::VeryHigh))
+    if (engine::Object* made = _runtimeUIFeature->GenerateUIElement(WarningPath, UI_Priority::VeryHigh))
       warning_ = engine::Handle<engine::Object>(made);
   }
 }

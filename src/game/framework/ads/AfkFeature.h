@@ -2,12 +2,14 @@
 
 #include <limits>
 
+#include "engine/content/Assets.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/World.h"
 #include "game/framework/core/BaseFeature.h"
 #include "game/framework/hub/MonoFeature.h"
-#include "game/framework/timers/IUiElementPlacer.h"
+#include "game/framework/popups/IPopupPause.h"
+#include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/framework/timers/TimeScaleFeature.h"
 
 namespace game {
@@ -16,7 +18,7 @@ namespace game {
 /// stops game time and shows the idle warning, which it keeps for the whole run. It is also the
 /// pause switch of pausing popups. Idle time is game time, so it does not grow while game time
 /// stands still; a touch clears the idle flag but does not restart time.
-class AfkFeature : public BaseFeature<> {
+class AfkFeature : public BaseFeature<>, public IPopupPause {
  public:
   static constexpr const char* WarningPath = "UI/AFK/AFK_Warning";
 
@@ -28,7 +30,7 @@ class AfkFeature : public BaseFeature<> {
 
   TimeScaleFeature* _timeScaleFeature = nullptr;
   MonoFeature* _monoFeature = nullptr;
-  IUiElementPlacer* _runtimeUIFeature = nullptr;
+  RuntimeUIFeature* _runtimeUIFeature = nullptr;
   engine::World* _world = nullptr;
 
   static void Describe(engine::Schema<AfkFeature>& feature) {
@@ -44,9 +46,9 @@ class AfkFeature : public BaseFeature<> {
   void Dispose() override;
 
   /// Sets the idle flag and stops game time.
-  void ActivateAfk();
+  void ActivateAfk() override;
   /// Restarts game time, clears the idle flag and restarts the idle clock.
-  void DeactivateAfk();
+  void DeactivateAfk() override;
   /// Clears the idle flag and restarts the idle clock; game time is left as it is.
   void ResetAfk();
   /// Switches the guard off for the rest of the run.

@@ -3,19 +3,18 @@
 #include <string>
 
 #include "game/framework/ads/InterstitialParameterId.h"
-#include "game/framework/core/BaseControllerConfig.h"
+#include "game/framework/popups/BaseModel.h"
 
 namespace game {
 
 /// Which interstitial placements are switched on: their names separated by ";", compared
 /// exactly (case and spaces count). `InterstitialEnabled` must be among them for any to show.
-class InterstitialParameters : public BaseControllerConfig {
+class InterstitialParameters : public BaseModel {
  public:
   std::string enabledParameters;
 
   static void Describe(engine::Schema<InterstitialParameters>& parameters) {
-    parameters.Base<BaseControllerConfig>().Field("enabledParameters",
-                                                  &InterstitialParameters::enabledParameters);
+    parameters.Base<BaseModel>().Field("enabledParameters", &InterstitialParameters::enabledParameters);
   }
 
   bool IsParameterEnabled(InterstitialParameterId id) const;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
-#include "game/framework/timers/IUiElementPlacer.h"
 
 namespace game {
 
@@ -11,7 +10,7 @@ void CornerTimersFeature::Initialize() {
     engine::Log::Error("[CornerTimersFeature] No runtime interface to place the corner panel in");
     return;
   }
-  if (engine::Object* made = _runtimeUIFeature->GenerateUIElement(PanelPath, UiPlacementLayer::Low)) {
+  if (engine::Object* made = _runtimeUIFeature->GenerateUIElement(PanelPath, UI_Priority::Low)) {
     _cornerTimerPanel = engine::Handle<engine::Object>(made);
   }
 }
@@ -26,7 +25,7 @@ engine::Object* CornerTimersFeature::SpawnNotify(const std::string& name) {
 
 engine::Object* CornerTimersFeature::SpawnIntoPanel(const std::string& path) {
   if (_runtimeUIFeature == nullptr) return nullptr;
-  engine::Object* made = _runtimeUIFeature->GenerateUIElement(path, UiPlacementLayer::Middle);
+  engine::Object* made = _runtimeUIFeature->GenerateUIElement(path, UI_Priority::Middle);
   if (made == nullptr) return nullptr;
   if (engine::Object* panel = _cornerTimerPanel.Get()) {
     made->transform().SetParent(&panel->transform(), false);

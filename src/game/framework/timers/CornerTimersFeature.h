@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "engine/content/Assets.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Object.h"
 #include "game/framework/core/BaseFeature.h"
-#include "game/framework/timers/IUiElementPlacer.h"
+#include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/framework/timers/TimerFeature.h"
 
 namespace game {
@@ -19,7 +20,7 @@ class CornerTimersFeature : public BaseFeature<> {
   static constexpr const char* TimerPathPrefix = "UI/Timers/LeftCornerTimers/CornerTimer_";
   static constexpr const char* NoticePathPrefix = "UI/Timers/LeftCornerTimers/";
 
-  IUiElementPlacer* _runtimeUIFeature = nullptr;
+  RuntimeUIFeature* _runtimeUIFeature = nullptr;
   TimerFeature* _timerFeature = nullptr;
 
   static void Describe(engine::Schema<CornerTimersFeature>& feature) {

@@ -2,12 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
 /// What the timers and the ad service need of the save store: value texts by key in one of
-/// the save files. The composition root binds an adapter over the save store here, so these
-/// features depend on nothing but this narrow view of it.
+/// the save files, in the same shape as the save store's own text operations, so that the
+/// composition root binds a plain forwarder over the store here.
 class ISaveTexts {
  public:
   /// The save file a value lives in; numbered as the save store numbers its files.
@@ -15,8 +16,8 @@ class ISaveTexts {
 
   virtual ~ISaveTexts() = default;
   /// The stored text, or none when the key is absent.
-  virtual std::optional<std::string> LoadText(const std::string& key, File file) = 0;
-  virtual void SaveText(const std::string& text, const std::string& key, File file) = 0;
+  virtual std::optional<std::string> LoadText(std::string_view key, File file) = 0;
+  virtual void SaveText(std::string text, std::string_view key, File file) = 0;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ void TimerFeature::Initialize() {
     engine::Log::Error("[TimerFeature] No frame-loop hub to tick the timers");
     return;
   }
+  if (update_) return;
   update_ = _monoFeature->OnUpdate.Add([this](float dt) { UpdateTimers(dt); });
   unscaledUpdate_ = _monoFeature->OnUnscaledFixedUpdate.Add([this](float dt) { UpdateTimersUnscaled(dt); });
 }

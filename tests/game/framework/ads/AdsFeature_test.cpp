@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/framework/ads/InterstitialCheckFeature.h"
+#include "game/framework/ads/SceneInterstitialsProvider.h"
 #include "game/framework/timers/FeatureWorld.h"
 #include "support/ExpectLog.h"
 #include "support/FakePublisher.h"
@@ -159,6 +160,27 @@ TEST_F(AdsFeatureTest, AnswerArrivingAfterTheServiceIsGoneCallsNothing) {
   Answer();
   EXPECT_FALSE(called);
   EXPECT_EQ(publisher.Pending(), 0);
+}
+
+TEST_F(AdsFeatureTest, AuthoredParametersHoldTheGlobalSwitchAndTheIdlePlacement) {
+  auto authored = game.assets.Load<InterstitialParameters>("Configs/InterstitialParameters");
+  ASSERT_NE(authored, nullptr);
+  EXPECT_TRUE(authored->IsParameterEnabled(Id::InterstitialEnabled));
+  EXPECT_TRUE(authored->IsParameterEnabled(Id::InterstitialOnPlayerIdle));
+  EXPECT_TRUE(authored->IsParameterEnabled(Id::InterstitialOnPopUpClose));
+}
+
+TEST_F(AdsFeatureTest, SceneProviderAsksForItsPlacementAtTheGivenOrDefaultLocation) {
+  auto& provider = game.world.CreateObject("Exit").AddComponent<SceneInterstitialsProvider>(
+      [](SceneInterstitialsProvider& each) {
+        each.interstitialID = Id::InterstitialOnPopUpClose;
+        each.defaultLocation = "Exit door";
+      });
+  provider.ActivateInterstitial();
+  Answer();
+  provider.ActivateInterstitial("Back door");
+  Answer();
+  EXPECT_EQ(publisher.InterstitialsShown(), (std::vector<std::string>{"Exit door", "Back door"}));
 }
 
 TEST_F(AdsFeatureTest, MissingParametersSwitchEveryPlacementOff) {

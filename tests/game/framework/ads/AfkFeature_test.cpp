@@ -59,7 +59,7 @@ class AfkFeatureTest : public testing::Test {
 
 TEST_F(AfkFeatureTest, WarningStartsHiddenInTheTopLayerAndComesOnceAfterAMinuteWithoutTouches) {
   ASSERT_NE(afk.warning(), nullptr);
-  EXPECT_EQ(afk.warning()->transform().parent(), &game.placer.Layer(UiPlacementLayer::VeryHigh).transform());
+  EXPECT_EQ(afk.warning()->transform().parent(), game.Layer(UI_Priority::VeryHigh));
   EXPECT_FALSE(WarningShown());
 
   Play(59.5f);

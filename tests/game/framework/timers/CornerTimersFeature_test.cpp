@@ -27,7 +27,7 @@ class CornerTimersFeatureTest : public testing::Test {
 TEST_F(CornerTimersFeatureTest, PanelSitsInTheLowLayerAndTimersAndNoticesGoIntoIt) {
   engine::Object* panel = corner.panel();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->transform().parent(), &game.placer.Layer(UiPlacementLayer::Low).transform());
+  EXPECT_EQ(panel->transform().parent(), game.Layer(UI_Priority::Low));
 
   engine::Object* timer = corner.SpawnCornerTimer("Celebrity");
   ASSERT_NE(timer, nullptr);
