@@ -173,6 +173,7 @@ TEST_F(SpecialOfferTimerTest, StoredStartSetsTheElapsedTimeWithinThePeriod) {
       {"not a date", 0},
       {"2024-05-01T12:00:00", 0},
       {"2024-5-1 12:00:00", 0},
+      {"2024-04-31 12:00:00", 0},
   };
   int index = 0;
   for (const Case& each : cases) {
@@ -224,6 +225,7 @@ TEST_F(TimerFeatureTest, NewDayFollowsTheUtcDateAndTreatsUnreadableDatesAsAbsent
       {"01.05.2024", kMay1, 0, true},
       {"2024-05-01 ", kMay1, 0, true},
       {"2024-13-01", kMay1, 0, true},
+      {"2024-04-31", kMay1, 0, true},
   };
   for (const Case& each : cases) {
     game.saves.values.clear();
