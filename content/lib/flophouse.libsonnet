@@ -1,6 +1,7 @@
 // A plain shelter floor to stand in until the rooms are built: a floor in its own colour, low
 // walls with a gap for each exit, the player, the camera that follows them and the sun.
-// The floor model's own warm colour is multiplied by the shelter's tint.
+// The floor model's own warm colour is multiplied by the shelter's tint; each exit is a gap in
+// the wall with a sign over it.
 // An exit is { next: true|false, x: position along the north (next) or south (previous) wall }.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
@@ -40,9 +41,14 @@ local exitOf(exit) =
       s.boxCollider([gap, 2, 1.6], [0, 1, 0], trigger=true),
       { type: 'SceneChangeTrigger', nextScene: exit.next, delayBeforeSceneChange: 0.5 },
     ],
-    // The floor model is the size of the whole floor; the mat is a small copy of it.
-    [s.object('Mat', [s.meshRenderer('models/floor', tint='#8FD6CF', castShadows=false)],
-              position=[0, 0.02, 0], scale=[gap / width, 1, 1.6 / depth])],
+    [s.object('Sign', [{
+      type: 'WorldText',
+      text: if exit.next then 'Next shelter' else 'Back',
+      fontSize: 40,
+      colour: p.white,
+      plateColour: p.teal,
+      offset: [0, 1.6, 0],
+    }])],
     position=[exit.x, 0, z],
   );
 
