@@ -3,6 +3,8 @@
 // The floor model's own warm colour is multiplied by the shelter's tint; each exit is a gap in
 // the wall with a sign over it.
 // An exit is { next: true|false, x: position along the north (next) or south (previous) wall }.
+// `leading` objects come before everything else (what must exist before the rest is created),
+// `extras` after it.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 
@@ -53,11 +55,11 @@ local exitOf(exit) =
   );
 
 {
-  shelter(floorTint, exits=[], playerPosition=[0, 0, -7])::
+  shelter(floorTint, exits=[], playerPosition=[0, 0, -7], leading=[], extras=[])::
     local north = [e for e in exits if e.next];
     local south = [e for e in exits if !e.next];
     {
-      objects: [
+      objects: leading + [
         s.object('Sun', [{ type: 'SceneLight', background: p.sky, shadowStrength: 0.55 }], rotation=[55, -35, 0]),
         s.object('Main Camera', [{ type: 'SceneCamera', fieldOfView: 38 }, { type: 'CameraBrain' }],
                  position=[0, 14, -16]),
@@ -88,6 +90,7 @@ local exitOf(exit) =
           { type: 'DemoPlayer', speed: 4.5 },
         ], position=playerPosition, layer='PLAYER'),
       ]
-      + [exitOf(e) for e in exits],
+      + [exitOf(e) for e in exits]
+      + extras,
     },
 }

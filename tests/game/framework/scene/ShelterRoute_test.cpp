@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/content/Assets.h"
+#include "engine/content/BuildList.h"
 #include "engine/core/Devices.h"
 #include "engine/scene/World.h"
 #include "game/boot/Boot.h"
+#include "game/boot/GameTypes.h"
+#include "game/framework/scene/SceneChangeTrigger.h"
 #include "game/framework/scene/SceneFeature.h"
 #include "platform/device/FilePreferences.h"
 #include "platform/device/MemoryStorage.h"
@@ -73,6 +77,38 @@ TEST(ShelterRoute, TheGameBootsIntoTheShelterItLeftAndTheExitsLeadBothWays) {
   }
   GameRun third(storage);
   EXPECT_TRUE(third.Reaches("FlopHouse1"));
+}
+
+TEST(ShelterRoute, EveryMappedShelterIsInTheBuildWithExitsExactlyTowardsItsNeighbours) {
+  engine::World world;
+  RegisterGameTypes(world);
+  engine::Assets assets(world, SHELTER_CONTENT_DIR);
+  auto map = assets.Load<SceneFeatureConfig>("SceneConfig");
+  auto build = assets.Load<engine::BuildList>("BuildList");
+  ASSERT_TRUE(map && build);
+  ASSERT_FALSE(build->scenes.empty());
+  EXPECT_EQ(build->scenes.front(), SceneFeature::SceneNameOfPath(map->loadAppScene))
+      << "a run begins at boot";
+  ASSERT_GE(map->sceneMapping.size(), 2u);
+
+  for (size_t i = 0; i < map->sceneMapping.size(); ++i) {
+    std::string name = SceneFeature::SceneNameOfPath(map->sceneMapping[i].ScenePath);
+    EXPECT_NE(std::find(build->scenes.begin(), build->scenes.end(), name), build->scenes.end()) << name;
+    engine::Scene scene(name, static_cast<int>(i));
+    ASSERT_TRUE(assets.BuildScene(scene, false)) << name;
+    std::vector<bool> exits;
+    for (engine::Transform* root : scene.roots()) {
+      std::vector<SceneChangeTrigger*> found;
+      root->object().GetComponentsInChildren(found, true);
+      for (auto* exit : found) exits.push_back(exit->nextScene);
+    }
+    std::vector<bool> expected;
+    if (i + 1 < map->sceneMapping.size()) expected.push_back(true);
+    if (i > 0) expected.push_back(false);
+    std::sort(exits.begin(), exits.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(exits, expected) << name << ": exits lead on (true) or back (false)";
+  }
 }
 
 }  // namespace
