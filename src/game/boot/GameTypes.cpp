@@ -16,6 +16,7 @@
 #include "game/boot/demo/DemoPlayer.h"
 #include "game/framework/remote/RemoteTypes.h"
 #include "game/framework/popups/PopupTypes.h"
+#include "game/framework/scene/SceneFlowTypes.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
   RegisterRemoteTypes(world.types);
   RegisterPopupTypes(world.types);
+  RegisterSceneFlowTypes(world.types);
 }
 
 }  // namespace game
