@@ -91,6 +91,7 @@ local exitOf(exit) =
         ], position=playerPosition, layer='PLAYER'),
       ]
       + [exitOf(e) for e in exits]
+      + [s.instance('UI/JoyStick/FloatingJoystick')]
       + extras,
     },
 }

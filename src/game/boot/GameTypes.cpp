@@ -14,8 +14,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/demo/DemoPlayer.h"
-#include "game/framework/remote/RemoteTypes.h"
 #include "game/framework/popups/PopupTypes.h"
+#include "game/framework/remote/RemoteTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
 
 namespace game {

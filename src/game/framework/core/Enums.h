@@ -12,8 +12,12 @@ struct Enums {
   enum class Rarity { Common = 0, Uncommon = 1, Rare = 2, Epic = 3, Legendary = 4, Mythic = 5 };
 };
 
-constexpr auto EnumNames(Enums::CurrencyType) { return std::array<std::string_view, 3>{"soft", "hard", "token"}; }
-constexpr auto EnumNames(Enums::Side) { return std::array<std::string_view, 4>{"left", "right", "up", "down"}; }
+constexpr auto EnumNames(Enums::CurrencyType) {
+  return std::array<std::string_view, 3>{"soft", "hard", "token"};
+}
+constexpr auto EnumNames(Enums::Side) {
+  return std::array<std::string_view, 4>{"left", "right", "up", "down"};
+}
 constexpr auto EnumNames(Enums::Rarity) {
   return std::array<std::string_view, 6>{"Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic"};
 }
