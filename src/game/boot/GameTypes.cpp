@@ -13,7 +13,9 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
+#include "game/boot/Client.h"
 #include "game/boot/demo/DemoPlayer.h"
+#include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
 #include "game/framework/remote/RemoteTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
@@ -30,6 +32,7 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<CharacterBody>().Add<Animator>();
   world.types.Add<AudioSource>().Add<ParticleEmitter>();
   UiSystem::RegisterTypes(world.types);
+  world.types.Add<Client>().Add<MonoServiceInjector>();
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
   RegisterRemoteTypes(world.types);
   RegisterPopupTypes(world.types);
