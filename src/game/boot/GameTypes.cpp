@@ -11,6 +11,7 @@
 #include "engine/render/Model.h"
 #include "engine/scene/World.h"
 #include "game/boot/demo/DemoPlayer.h"
+#include "game/framework/save/SaveTypes.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<NavSurface>().Add<NavObstacle>().Add<NavAgent>();
   world.types.Add<CharacterBody>().Add<Animator>();
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
+  RegisterSaveTypes(world.types);
 }
 
 }  // namespace game
