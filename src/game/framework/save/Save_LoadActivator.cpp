@@ -10,15 +10,15 @@ void Save_LoadActivator::Describe(engine::Schema<Save_LoadActivator>& activator)
       .Field("OnLoad", &Save_LoadActivator::OnLoad)
       .Operation("Activate", &Save_LoadActivator::Activate)
       .Operation("ActivateAndSave", &Save_LoadActivator::ActivateAndSave)
-      .Service(&Save_LoadActivator::_saveFeature);
+      .Service(&Save_LoadActivator::saveFeature_);
 }
 
 void Save_LoadActivator::Load() {
-  if (_saveFeature != nullptr && _saveFeature->Load(Key, false, SaveFileVariant::FlopHouseSpecific)) OnLoad();
+  if (saveFeature_ != nullptr && saveFeature_->Load(Key, false, SaveFileVariant::FlopHouseSpecific)) OnLoad();
 }
 
 void Save_LoadActivator::Save() {
-  if (_saveFeature != nullptr) _saveFeature->Save(true, Key, SaveFileVariant::FlopHouseSpecific);
+  if (saveFeature_ != nullptr) saveFeature_->Save(true, Key, SaveFileVariant::FlopHouseSpecific);
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ class Save_LoadActivator : public Save_LoadBase {
   static void Describe(engine::Schema<Save_LoadActivator>& activator);
 
  private:
-  ISaveFeature* _saveFeature = nullptr;
+  ISaveFeature* saveFeature_ = nullptr;
 };
 
 }  // namespace game

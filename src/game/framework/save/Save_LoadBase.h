@@ -14,7 +14,9 @@ namespace game {
 /// of their own: a bought pad, a timer's remaining seconds, a stack's content. A subclass says
 /// how to load and save; this base decides when it does so by itself (at creation or start when
 /// asked to, and once at a pause or quit until the application resumes). A scene's
-/// `Save_LoadController` loads and saves the savers it lists.
+/// `Save_LoadController` loads and saves the savers it lists. A subclass that overrides
+/// `OnCreated` or `OnStart` without calling this base's takes over that moment, and the
+/// matching load flag then has no effect on it.
 class Save_LoadBase : public engine::Component {
  public:
   std::string Key;

@@ -15,22 +15,22 @@ void Save_LoadController::Describe(engine::Schema<Save_LoadController>& controll
       .Operation("Save", &Save_LoadController::Save)
       .Operation("Load", &Save_LoadController::Load)
       .Operation("DetectQuit", &Save_LoadController::DetectQuit)
-      .Service(&Save_LoadController::_sceneFeature);
+      .Service(&Save_LoadController::sceneFeature_);
 }
 
 void Save_LoadController::OnCreated() {
-  if (_sceneFeature == nullptr) {
+  if (sceneFeature_ == nullptr) {
     engine::Log::Warning("[Save_LoadController] No scene flow is bound: '{}' saves only at pause and quit",
                          object().name);
     return;
   }
-  beforeSceneLoaded_ = _sceneFeature->BeforeSceneLoadedSignal().AddOwned(engine::Handle<engine::Thing>(this),
+  beforeSceneLoaded_ = sceneFeature_->BeforeSceneLoadedSignal().AddOwned(engine::Handle<engine::Thing>(this),
                                                                          [this] { Save(); });
 }
 
 void Save_LoadController::OnDestroyed() {
-  if (_sceneFeature != nullptr && beforeSceneLoaded_)
-    _sceneFeature->BeforeSceneLoadedSignal().Remove(beforeSceneLoaded_);
+  if (sceneFeature_ != nullptr && beforeSceneLoaded_)
+    sceneFeature_->BeforeSceneLoadedSignal().Remove(beforeSceneLoaded_);
   beforeSceneLoaded_ = {};
 }
 
@@ -48,6 +48,14 @@ void Save_LoadController::Load() {
   for (auto& handle : save_LoadScripts) {
     if (handle.IsAlive() && std::find(savers.begin(), savers.end(), handle) == savers.end())
       savers.push_back(handle);
+  }
+  for (size_t i = 0; i < savers.size(); ++i) {
+    for (size_t j = i + 1; j < savers.size(); ++j) {
+      if (!savers[i]->Key.empty() && savers[i]->Key == savers[j]->Key) {
+        engine::Log::Warning("[Save_LoadController] '{}' and '{}' both save under the key '{}'",
+                             savers[i]->object().name, savers[j]->object().name, savers[i]->Key);
+      }
+    }
   }
   // Handles, not pointers: one saver's load may destroy another.
   for (auto& handle : savers) {

@@ -33,7 +33,7 @@ class Save_LoadController : public engine::Component {
   static void Describe(engine::Schema<Save_LoadController>& controller);
 
  private:
-  ISceneLeaveSignal* _sceneFeature = nullptr;
+  ISceneLeaveSignal* sceneFeature_ = nullptr;
   engine::Connection beforeSceneLoaded_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Assets.h"
 #include "engine/scene/World.h"
 #include "game/framework/save/ISceneLeaveSignal.h"
 #include "game/framework/save/JsonSaveFeature.h"
@@ -15,6 +16,7 @@
 #include "platform/device/FilePreferences.h"
 #include "platform/device/MemoryStorage.h"
 #include "support/ExpectLog.h"
+#include "support/TempContent.h"
 
 namespace game {
 namespace {
@@ -85,6 +87,14 @@ TEST_F(SaversTest, ControllerLoadsEachListedSaverOnceButSavesEachEntry) {
   EXPECT_EQ(loaded, 1) << "OnLoadSaves comes after the loads";
   EXPECT_EQ(twice.saves, 2);
   EXPECT_EQ(skipped.loads + skipped.saves, 0);
+
+  // Two savers under one key would overwrite each other in the shelter's file.
+  CountingSaver& clash = AddSaver("Clash");
+  twice.Key = clash.Key = "Pad";
+  controller.save_LoadScripts.push_back(engine::Handle<Save_LoadBase>(&clash));
+  controller.Load();
+  EXPECT_TRUE(support::ExpectLog::Contains(engine::LogLevel::Warning,
+                                           "'Twice' and 'Clash' both save under the key 'Pad'"));
 }
 
 TEST_F(SaversTest, PauseAndQuitSaveOnceUntilTheApplicationResumes) {
@@ -215,6 +225,33 @@ TEST_F(SaversTest, KeysCanBeMadeFromTheObjectPathOrAFreshGuid) {
   EXPECT_EQ(first.find_first_not_of("0123456789abcdef-"), std::string::npos);
   saver.GenerateGuid();
   EXPECT_NE(saver.Key, first);
+}
+
+TEST_F(SaversTest, ContentWiresSaversToTheirControllerAndTheirReplays) {
+  support::TempContent content;
+  engine::Assets assets(world, content.root());
+  content.Write("Rooms/Kitchen", nlohmann::json::parse(R"({"object": {"name": "Kitchen", "children": [
+        {"name": "Door", "components": [{"type": "Save_LoadActivator", "Key": "KitchenDoor", "LoadInManager": true,
+          "OnLoad": [{"target": "Kitchen/Door/Leaf", "call": "SetActive", "arg": false}]}],
+         "children": [{"name": "Leaf"}]},
+        {"name": "Ready", "active": false},
+        {"name": "Saves", "components": [{"type": "Save_LoadController",
+          "save_LoadScripts": ["Kitchen/Door", null, "Kitchen/Door"],
+          "OnLoadSaves": [{"target": "Kitchen/Ready", "call": "SetActive", "arg": true}]}]}]}})"));
+
+  engine::Object* first = assets.Instantiate("Rooms/Kitchen");
+  ASSERT_NE(first, nullptr);
+  auto* controller = first->transform().Find("Saves")->object().GetComponent<Save_LoadController>();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->save_LoadScripts.size(), 3u);
+  controller->Load();
+  EXPECT_TRUE(first->transform().Find("Door/Leaf")->object().activeSelf()) << "nothing recorded yet";
+  EXPECT_TRUE(first->transform().Find("Ready")->object().activeSelf());
+  sceneFlow.BeforeSceneLoaded.Raise();
+
+  engine::Object* second = assets.Instantiate("Rooms/Kitchen");
+  second->transform().Find("Saves")->object().GetComponent<Save_LoadController>()->Load();
+  EXPECT_FALSE(second->transform().Find("Door/Leaf")->object().activeSelf());
 }
 
 }  // namespace
