@@ -19,6 +19,7 @@
 #include "game/framework/popups/PopupTypes.h"
 #include "game/framework/remote/RemoteTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
+#include "game/framework/save/SaveTypes.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterRemoteTypes(world.types);
   RegisterPopupTypes(world.types);
   RegisterSceneFlowTypes(world.types);
+  RegisterSaveTypes(world.types);
 }
 
 }  // namespace game
