@@ -51,10 +51,11 @@ bool Boot(engine::World& world, engine::Assets& assets, const engine::Devices& d
   // map) becomes the active scene and before that shelter's own objects are made.
   auto sceneMap = assets.Load<SceneFeatureConfig>("SceneConfig");
   world.SetSceneBuilder([&assets, sceneMap](engine::World& builtWorld, engine::Scene& scene) {
-    bool shelter = sceneMap && std::any_of(sceneMap->sceneMapping.begin(), sceneMap->sceneMapping.end(),
-                                           [&](const SceneMappingEntry& entry) {
-                                             return std::filesystem::path(entry.ScenePath).stem() == scene.name();
-                                           });
+    bool shelter =
+        sceneMap && std::any_of(sceneMap->sceneMapping.begin(), sceneMap->sceneMapping.end(),
+                                [&](const SceneMappingEntry& entry) {
+                                  return std::filesystem::path(entry.ScenePath).stem() == scene.name();
+                                });
     if (shelter && Client::BaseInstance(builtWorld) == nullptr) assets.Instantiate("Client");
     return assets.BuildScene(scene);
   });

@@ -6,6 +6,7 @@
 #include "game/framework/core/DiInstanceGenerator.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/RuntimeUIFeature.h"
+#include "game/framework/save/JsonSaveFeature.h"
 #include "game/framework/scene/SceneFeature.h"
 
 namespace game {
@@ -25,7 +26,9 @@ T& BindFeature(engine::Services& services, std::unique_ptr<T> feature) {
 
 }  // namespace
 
-Client* Client::BaseInstance(engine::World& world) { return world.Statics<ClientStatics>().baseInstance.Get(); }
+Client* Client::BaseInstance(engine::World& world) {
+  return world.Statics<ClientStatics>().baseInstance.Get();
+}
 
 void Client::InstallBindings() { InitializeBindings(); }
 
@@ -49,14 +52,21 @@ void Client::InjectorDiBindings() {
   world().services.Own<DiInstanceGenerator>(std::make_unique<DiInstanceGenerator>(world()));
 }
 
+namespace {
+/// The save store: made by the container when first asked for.
+void BindSaveStore(engine::Services& services) { services.BindLazy<JsonSaveFeature, ISaveFeature>(); }
+}  // namespace
+
 void Client::CoreFeatureBindings() {
   auto& services = world().services;
   auto* assets = services.Get<engine::Assets>();
+  BindSaveStore(services);
   _monoService = &BindFeature(services, std::make_unique<MonoFeature>(world()));
-  _runtimeUIFeature = &BindFeature<RuntimeUIFeature, IOverlayUi>(services, std::make_unique<RuntimeUIFeature>());
+  _runtimeUIFeature =
+      &BindFeature<RuntimeUIFeature, IOverlayUi>(services, std::make_unique<RuntimeUIFeature>());
   auto sceneFeature = std::make_unique<SceneFeature>(world());
   sceneFeature->Initialize(assets != nullptr ? assets->Load<SceneFeatureConfig>("SceneConfig") : nullptr);
-  _sceneFeature = &BindFeature(services, std::move(sceneFeature));
+  _sceneFeature = &BindFeature<SceneFeature, ISceneLeaveSignal>(services, std::move(sceneFeature));
 }
 
 void Client::FeatureBindings() {}
@@ -99,14 +109,14 @@ void Client::OnCreated() {
   InitInitializableCoreFeatures();
   InitInitializableFeatures();
   if (_sceneFeature != nullptr) {
-    loadingScreenConnection_ = _sceneFeature->OnSceneLoaded.AddOwned(engine::Handle<engine::Thing>(this), [this] {
-      AddLoadingScreen();
-    });
+    loadingScreenConnection_ = _sceneFeature->OnSceneLoaded.AddOwned(engine::Handle<engine::Thing>(this),
+                                                                     [this] { AddLoadingScreen(); });
   }
 }
 
 void Client::OnDestroyed() {
-  if (_sceneFeature != nullptr && loadingScreenConnection_) _sceneFeature->OnSceneLoaded.Remove(loadingScreenConnection_);
+  if (_sceneFeature != nullptr && loadingScreenConnection_)
+    _sceneFeature->OnSceneLoaded.Remove(loadingScreenConnection_);
 }
 
 void Client::Describe(engine::Schema<Client>& client) {

@@ -18,8 +18,8 @@
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
 #include "game/framework/remote/RemoteTypes.h"
-#include "game/framework/scene/SceneFlowTypes.h"
 #include "game/framework/save/SaveTypes.h"
+#include "game/framework/scene/SceneFlowTypes.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "engine/core/Handle.h"
 #include "engine/reflect/Schema.h"
 #include "game/framework/core/BaseFeature.h"
-#include "game/framework/scene/IOverlayUi.h"
 #include "game/framework/popups/BasePopupModel.h"
 #include "game/framework/popups/UI_Priority.h"
+#include "game/framework/scene/IOverlayUi.h"
 
 namespace engine {
 class Asset;
@@ -54,7 +54,9 @@ class RuntimeUIFeature : public BaseFeature<>, public IOverlayUi {
   /// the layer has none), its services injected; nullptr when the path names no template.
   engine::Object* GenerateUIElement(std::string_view path, UI_Priority priority);
   /// Loading overlays of the exits go on the topmost layer.
-  engine::Object* PlaceOverlay(std::string_view path) override { return GenerateUIElement(path, UI_Priority::Overlay); }
+  engine::Object* PlaceOverlay(std::string_view path) override {
+    return GenerateUIElement(path, UI_Priority::Overlay);
+  }
 
   /// Shows the popup "UI/PopUp/" + `popupPath` in the layer its model names, or queues the
   /// request while another popup is open. A request without a model is dropped. `onShow` runs

@@ -7,6 +7,7 @@
 
 #include "engine/core/Signal.h"
 #include "game/framework/core/BaseFeature.h"
+#include "game/framework/save/ISceneLeaveSignal.h"
 #include "game/framework/scene/SceneFeatureConfig.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class ISceneTransitionAnalytics;
 /// The current shelter is kept in two preferences, its place in the map and its scene name.
 /// A move is checked in full (the map, the target's path, the build) before anything is stored
 /// or raised, so a bad map entry can never leave a saved name that no boot can load.
-class SceneFeature : public BaseFeature<SceneFeatureConfig> {
+class SceneFeature : public BaseFeature<SceneFeatureConfig>, public ISceneLeaveSignal {
  public:
   static constexpr std::string_view SceneSaveKey = "SavedSceneIndex";
   static constexpr std::string_view SceneSaveNameKey = "SavedSceneName";
@@ -40,6 +41,7 @@ class SceneFeature : public BaseFeature<SceneFeatureConfig> {
   SceneFeature& operator=(const SceneFeature&) = delete;
 
   engine::Signal<> BeforeSceneLoaded;
+  engine::Signal<>& BeforeSceneLoadedSignal() override { return BeforeSceneLoaded; }
   engine::Signal<> OnSceneLoaded;
 
   /// Moves one shelter on or back; false (with a warning) when there is none.
