@@ -45,7 +45,9 @@ local wall(name, position, length, yaw=0) = s.object(
       s.capsuleCollider(0.35, 1.7, [0, 0.85, 0]),
       { type: 'CharacterBody', role: 'Player', seed: 7 },
       { type: 'Animator', controller: 'animation/controllers/player' },
-      { type: 'DemoPlayer', speed: 4.5 },
+      { type: 'Player' },
+      { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
+      { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
     ], position=[0, 0, -7], layer='PLAYER'),
     s.object('Visitor', [
       { type: 'NavAgent', speed: 2.2 },
