@@ -59,7 +59,8 @@ Vec3 TopDownCharacterMovementController::Look() {
   Vec3 at = transform().position();
   engine::Transform& rotated = body();
   Vec3 target{at.x + direction.x * step * speed, rotated.position().y, at.z + direction.z * step * speed};
-  if (glm::length(target - rotated.position()) > 0.00001f) rotated.LookAt(target);
+  Vec3 along = target - rotated.position();
+  if (glm::length(along) > 0.00001f) Face(engine::LookRotation(along));
   return target;
 }
 
@@ -78,7 +79,23 @@ void TopDownCharacterMovementController::LookAtPoint(Vec3 targetPoint) {
   engine::Transform& rotated = body();
   Vec3 along{targetPoint.x - rotated.position().x, 0, targetPoint.z - rotated.position().z};
   // Looking at one's own spot has no direction: keep facing where the body faces.
-  if (glm::length(along) > 0.00001f) rotated.SetRotation(engine::LookRotation(along));
+  if (glm::length(along) > 0.00001f) Face(engine::LookRotation(along));
+}
+
+void TopDownCharacterMovementController::Face(engine::Quat rotation) {
+  facing_ = rotation;
+  facingHeld_ = true;
+  body().SetRotation(rotation);
+}
+
+engine::Quat TopDownCharacterMovementController::Facing() {
+  return facingHeld_ ? facing_ : body().rotation();
+}
+
+void TopDownCharacterMovementController::Frame(float) {
+  if (!facingHeld_) return;
+  facingHeld_ = false;
+  body().SetRotation(facing_);
 }
 
 void TopDownCharacterMovementController::BlockAndLookAt(Vec3 targetPoint) {

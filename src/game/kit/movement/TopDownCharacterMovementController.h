@@ -36,12 +36,22 @@ class TopDownCharacterMovementController : public MovementController {
   void Move() override;
 
   void OnCreated() override;
+  void Frame(float dt);
 
   static void Describe(engine::Schema<TopDownCharacterMovementController>& controller);
 
  protected:
   void MovementEvents();
   engine::Transform& body();
+  /// Turns the body. A body under physics gets its pose written back by the simulation after
+  /// each step, so the turn is also held here and written again once the frame's steps are done.
+  void Face(engine::Quat rotation);
+  /// Where the body faces, counting a turn still held for the end of the frame.
+  engine::Quat Facing();
+
+ private:
+  engine::Quat facing_{1, 0, 0, 0};
+  bool facingHeld_ = false;
 };
 
 /// A vector of length 0.00001 or less becomes zero; any other is scaled to length 1.

@@ -50,7 +50,7 @@ Vec3 TopDownCharacterMovementControllerRb::Look() {
   // At time scale 0 a called step has no pace, and a zero direction no rotation: keep facing.
   if (glm::length(along) == 0.0f || time.timeScale <= 0) return target;
   float factor = std::clamp(RotateSpeed * time.deltaTime / time.timeScale, 0.0f, 1.0f);
-  rotated.SetRotation(glm::slerp(rotated.rotation(), engine::LookRotation(along), factor));
+  Face(glm::slerp(Facing(), engine::LookRotation(along), factor));
   return target;
 }
 

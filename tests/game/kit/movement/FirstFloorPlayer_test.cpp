@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "game/kit/movement/Player.h"
+#include "game/kit/movement/TopDownCharacterMovementControllerRb.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using FirstFloorPlayer = support::GameFixture;
+
+TEST_F(FirstFloorPlayer, WalksWithTheKeysTurnsToItsWayAndTellsTheAnimatorTheBaseSpeed) {
+  BootShipped("Demo");
+  engine::Object& player = Find("Player");
+  EXPECT_EQ(game::Player::GetGameObject(*world), &player);
+  auto* animator = player.GetComponent<engine::Animator>();
+  Step(0.2);
+  auto* walker = game::TopDownCharacterMovementControllerRb::Instance(*world);
+  ASSERT_NE(walker, nullptr);
+  EXPECT_EQ(animator->instance()->GetFloat("Spead"), 0);
+
+  auto& input = world->GetSystem<engine::Input>();
+  input.KeyDown("D");
+  float startX = player.transform().position().x;
+  Step(1);
+  EXPECT_GT(player.transform().position().x, startX + 3);
+  EXPECT_GT(player.transform().forward().x, 0.95f);
+  EXPECT_FLOAT_EQ(animator->instance()->GetFloat("Spead"), walker->Speed() / 9);
+  input.KeyUp("D");
+  Step(0.1);
+  EXPECT_EQ(animator->instance()->GetFloat("Spead"), 0);
+  EXPECT_TRUE(walker->isStop());
+}
+
+}  // namespace
