@@ -13,6 +13,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
 #include "game/boot/demo/DemoPlayer.h"
+#include "game/kit/camera/CameraTypes.h"
 #include "game/kit/movement/MovementTypes.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<AudioSource>().Add<ParticleEmitter>();
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
   RegisterMovementTypes(world.types);
+  RegisterCameraTypes(world.types);
 }
 
 }  // namespace game
