@@ -13,6 +13,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
 #include "game/boot/demo/DemoPlayer.h"
+#include "game/kit/boosts/BoostTypes.h"
 #include "game/kit/camera/CameraTypes.h"
 #include "game/kit/movement/MovementTypes.h"
 
@@ -30,6 +31,7 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
   RegisterMovementTypes(world.types);
   RegisterCameraTypes(world.types);
+  RegisterBoostTypes(world.types);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/kit/movement/CharacterMoveAnimation.h"
 #include "game/kit/movement/MovementConfig.h"
 #include "game/kit/movement/Player.h"
+#include "game/kit/movement/Save_Load_MovementSpeed.h"
 #include "game/kit/movement/TopDownCharacterMovementControllerRb.h"
 
 namespace game {
@@ -13,7 +14,7 @@ void RegisterMovementTypes(engine::TypeRegistry& types) {
   types.Add<MovementController>()
       .Add<TopDownCharacterMovementController>()
       .Add<TopDownCharacterMovementControllerRb>();
-  types.Add<CharacterMoveAnimation>().Add<BotMoveAnimation>().Add<Player>();
+  types.Add<CharacterMoveAnimation>().Add<BotMoveAnimation>().Add<Player>().Add<Save_Load_MovementSpeed>();
 }
 
 }  // namespace game
