@@ -5,6 +5,7 @@
 #include "engine/camera/SceneCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/World.h"
+#include "game/kit/movement/Player.h"
 
 namespace game {
 namespace {
@@ -15,15 +16,17 @@ using engine::VirtualCamera;
 class Director : public testing::Test {
  protected:
   Director() {
-    engine::Object& lens = world.CreateObject("Main Camera");
+    // The rig as content builds it: the director's object holds the main camera and the five.
+    rig = &world.CreateObject("Rig");
+    engine::Object& lens = world.CreateObject("Main Camera", &rig->transform());
     main = &lens.AddComponent<engine::SceneCamera>([](auto& camera) { camera.cullingMask = 0xFFu; });
     brain = &lens.AddComponent<engine::CameraBrain>();
     for (const char* name : {"Normal", "Left", "Right", "Show 1", "Show 2"}) {
-      cameras.push_back(&world.CreateObject(name).AddComponent<VirtualCamera>());
+      cameras.push_back(&world.CreateObject(name, &rig->transform()).AddComponent<VirtualCamera>());
     }
     a = &world.CreateObject("A").transform();
     b = &world.CreateObject("B").transform();
-    director = Make();
+    director = Make(*rig);
     ListenForFocus();
     director->OnUnfocus.listeners.Add([this] { log += "unfocus "; });
     Frames(1);
@@ -35,8 +38,8 @@ class Director : public testing::Test {
     director->OnFocus.AddListener([this] { log += "focus "; });
   }
 
-  CameraManager* Make() {
-    return &world.CreateObject("Director").AddComponent<CameraManager>([this](CameraManager& made) {
+  CameraManager* Make(engine::Object& on) {
+    return &on.AddComponent<CameraManager>([this](CameraManager& made) {
       made.config = config;
       made.MainCamera = cameras[0];
       made.MainCameraL = cameras[1];
@@ -62,6 +65,7 @@ class Director : public testing::Test {
   VirtualCamera* Active() { return director->ActiveCamera.Get(); }
 
   engine::World world;
+  engine::Object* rig = nullptr;
   std::shared_ptr<CameraConfig> config = std::make_shared<CameraConfig>();
   engine::SceneCamera* main = nullptr;
   engine::CameraBrain* brain = nullptr;
@@ -174,12 +178,38 @@ TEST_F(Director, ShowManyAndTheShowListEndWithOneNoticeAndAReturn) {
 }
 
 TEST_F(Director, ASecondDirectorRemovesItselfAndTheFirstOutlivesTheScene) {
-  CameraManager* second = Make();
+  CameraManager* second = Make(world.CreateObject("Second"));
   engine::Handle<CameraManager> held(second);
   Frames(1);
   EXPECT_FALSE(held.IsAlive());
   EXPECT_EQ(CameraManager::Instance(world), director);
   EXPECT_EQ(&director->object().scene(), &world.persistentScene());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Director, AfterASceneLoadThePlayerCamerasFollowTheNewSheltersPlayerAndPendingShowsGoOn) {
+  world.buildList = {"First", "Second"};
+  world.SetSceneBuilder([](engine::World& built, engine::Scene&) {
+    built.CreateObject("Player").AddComponent<Player>();
+    return true;
+  });
+  director->ShowAndBack(a, 0.5f);
+  director->ShowAndBack(b, 0.5f);
+  ASSERT_TRUE(world.LoadScene("Second"));
+  Frames(1);
+  engine::Transform* player = Player::GetTransform(world);
+  ASSERT_NE(player, nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(cameras[static_cast<size_t>(i)]->follow.Get(), player) << i;
+  EXPECT_EQ(CameraManager::Instance(world), director);
+  EXPECT_NEAR(director->GlobalWaitTime, 1.52f, 1e-6f);
+  // The second show was queued in the old shelter and still runs in the new one.
+  EXPECT_GE(Until([&] { return Active() == cameras[4]; }), 0);
+  EXPECT_GE(Until([&] { return director->isFocused() && director->commandQueue.empty(); }), 0);
 }
 
 }  // namespace
