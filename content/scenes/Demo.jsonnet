@@ -45,6 +45,8 @@ local showCamera(name) = s.object(name, [{
       MainCameraR: 'Camera Rig/Follow Right',
       AditionCamera1: 'Camera Rig/Show 1',
       AditionCamera2: 'Camera Rig/Show 2',
+      // Nothing is hidden while a target is held: the first floor has no full-screen views.
+      OnUnfocusLayers: 4294967295,
     }], [
       s.object('Main Camera', [{ type: 'SceneCamera', fieldOfView: 38 }, { type: 'CameraBrain' }], position=[0, 14, -16]),
       followCamera('Follow', [0, 13, -9.5]),
