@@ -20,6 +20,9 @@
 #include "game/framework/remote/RemoteTypes.h"
 #include "game/framework/save/SaveTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
+#include "game/kit/boosts/BoostTypes.h"
+#include "game/kit/camera/CameraTypes.h"
+#include "game/kit/movement/MovementTypes.h"
 
 namespace game {
 
@@ -39,6 +42,9 @@ void RegisterGameTypes(engine::World& world) {
   RegisterPopupTypes(world.types);
   RegisterSceneFlowTypes(world.types);
   RegisterSaveTypes(world.types);
+  RegisterMovementTypes(world.types);
+  RegisterCameraTypes(world.types);
+  RegisterBoostTypes(world.types);
 }
 
 }  // namespace game
