@@ -1,1 +1,1 @@
-{ type: 'BuildList', scenes: ['Demo'] }
+{ type: 'BuildList', scenes: ['LoadApp', 'FlopHouse1', 'FlopHouse2'] }

@@ -22,6 +22,8 @@ void GameFixture::Boot(const std::filesystem::path& root, const std::string& sce
                           &publisher, audio.get(),       mixer.get(), nullptr};
   ASSERT_TRUE(game::Boot(*world, *assets, devices));
   if (!scene.empty() && world->activeScene().name() != scene) {
+    // Tests may load any scene of the content, listed in the build or not.
+    if (world->BuildIndexOf(scene) < 0) world->buildList.push_back(scene);
     ASSERT_TRUE(world->LoadScene(scene));
   }
   auto& input = world->GetSystem<engine::Input>();

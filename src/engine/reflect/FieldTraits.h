@@ -60,7 +60,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_same_v<T, bool>>> {
 
 template <typename T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-  static const char* Name() { return std::is_signed_v<T> ? "int" : "unsigned int"; }
+  static const char* Name() {
+    if constexpr (sizeof(T) > 4) return std::is_signed_v<T> ? "long" : "unsigned long";
+    return std::is_signed_v<T> ? "int" : "unsigned int";
+  }
   static void Load(T& field, const nlohmann::json& json, LoadContext& context) {
     if (json.is_number_integer()) {
       if (std::is_unsigned_v<T> && json.is_number_unsigned()) {
@@ -93,7 +96,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 
 template <typename T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static const char* Name() { return "float"; }
+  static const char* Name() { return std::is_same_v<T, double> ? "double" : "float"; }
   static void Load(T& field, const nlohmann::json& json, LoadContext& context) {
     if (json.is_number()) {
       field = static_cast<T>(json.get<double>());

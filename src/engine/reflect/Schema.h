@@ -140,6 +140,9 @@ class Schema {
     field.name = name;
     field.typeName = FieldTraits<M>::Name();
     field.required = use == FieldUse::Required;
+    if constexpr (NamedEnum<M>) {
+      for (auto name : EnumNames(M{})) field.enumNames.emplace_back(name);
+    }
     Adjust adjust = adjust_;
     auto self = [adjust](void* p) -> T* { return static_cast<T*>(adjust ? adjust(p) : p); };
     field.load = [self, member](void* p, const nlohmann::json& json, LoadContext& context) {

@@ -23,6 +23,8 @@ struct FieldInfo {
   std::string name;
   std::string typeName;
   bool required = false;
+  /// The names of an enumeration field's values, in order; empty for other fields.
+  std::vector<std::string> enumNames;
   std::function<void(void* self, const nlohmann::json& json, LoadContext& context)> load;
   std::function<void(void* self, const void* source)> copy;
   std::function<void(void* self, const RemapTable& table)> remap;

@@ -1,5 +1,8 @@
 #include "game/boot/Boot.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/Assets.h"
 #include "engine/content/BuildList.h"
@@ -13,7 +16,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
+#include "game/boot/Client.h"
 #include "game/boot/GameTypes.h"
+#include "game/framework/scene/SceneFeatureConfig.h"
 
 namespace game {
 
@@ -42,7 +47,18 @@ bool Boot(engine::World& world, engine::Assets& assets, const engine::Devices& d
     return false;
   }
   world.buildList = buildList->scenes;
-  world.SetSceneBuilder([&assets](engine::World&, engine::Scene& scene) { return assets.BuildScene(scene); });
+  // The composition root is made once per run, when the first shelter (a scene of the scene
+  // map) becomes the active scene and before that shelter's own objects are made.
+  auto sceneMap = assets.Load<SceneFeatureConfig>("SceneConfig");
+  world.SetSceneBuilder([&assets, sceneMap](engine::World& builtWorld, engine::Scene& scene) {
+    bool shelter =
+        sceneMap && std::any_of(sceneMap->sceneMapping.begin(), sceneMap->sceneMapping.end(),
+                                [&](const SceneMappingEntry& entry) {
+                                  return std::filesystem::path(entry.ScenePath).stem() == scene.name();
+                                });
+    if (shelter && Client::BaseInstance(builtWorld) == nullptr) assets.Instantiate("Client");
+    return assets.BuildScene(scene);
+  });
   if (devices.publisher != nullptr) devices.publisher->Setup();
   return world.LoadScene(world.buildList.front()) && world.lastSceneBuilt();
 }

@@ -13,11 +13,18 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
+#include "game/boot/Client.h"
 #include "game/boot/demo/DemoPlayer.h"
 #include "game/framework/ads/AdsTypes.h"
+#include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
 #include "game/framework/remote/RemoteTypes.h"
+#include "game/framework/save/SaveTypes.h"
+#include "game/framework/scene/SceneFlowTypes.h"
 #include "game/framework/timers/TimerTypes.h"
+#include "game/kit/boosts/BoostTypes.h"
+#include "game/kit/camera/CameraTypes.h"
+#include "game/kit/movement/MovementTypes.h"
 
 namespace game {
 
@@ -31,9 +38,15 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<CharacterBody>().Add<Animator>();
   world.types.Add<AudioSource>().Add<ParticleEmitter>();
   UiSystem::RegisterTypes(world.types);
+  world.types.Add<Client>().Add<MonoServiceInjector>();
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
   RegisterRemoteTypes(world.types);
   RegisterPopupTypes(world.types);
+  RegisterSceneFlowTypes(world.types);
+  RegisterSaveTypes(world.types);
+  RegisterMovementTypes(world.types);
+  RegisterCameraTypes(world.types);
+  RegisterBoostTypes(world.types);
   RegisterTimerTypes(world.types);
   RegisterAdsTypes(world.types);
 }

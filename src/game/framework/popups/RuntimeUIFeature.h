@@ -12,6 +12,7 @@
 #include "game/framework/core/BaseFeature.h"
 #include "game/framework/popups/BasePopupModel.h"
 #include "game/framework/popups/UI_Priority.h"
+#include "game/framework/scene/IOverlayUi.h"
 
 namespace engine {
 class Asset;
@@ -28,7 +29,7 @@ namespace game {
 /// time: a request made while a popup is open waits in the priority queue or the regular queue
 /// (the priority queue is served first) until the open one has gone. The root and all under it
 /// survive scene loads.
-class RuntimeUIFeature : public BaseFeature<> {
+class RuntimeUIFeature : public BaseFeature<>, public IOverlayUi {
  public:
   static constexpr std::string_view RootPath = "UI/--- Runtime UI ---";
   static constexpr std::string_view ContainerPath = "UI/Common/CommonUIContainer";
@@ -52,6 +53,10 @@ class RuntimeUIFeature : public BaseFeature<> {
   /// A new copy of the template at `path`, placed in the layer's container (under the root when
   /// the layer has none), its services injected; nullptr when the path names no template.
   engine::Object* GenerateUIElement(std::string_view path, UI_Priority priority);
+  /// Loading overlays of the exits go on the topmost layer.
+  engine::Object* PlaceOverlay(std::string_view path) override {
+    return GenerateUIElement(path, UI_Priority::Overlay);
+  }
 
   /// Shows the popup "UI/PopUp/" + `popupPath` in the layer its model names, or queues the
   /// request while another popup is open. A request without a model is dropped. `onShow` runs

@@ -1,0 +1,1 @@
+{ object: (import 'lib/loading.libsonnet').overlay() }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Installer.h"
+
+namespace game {
+
+class MonoFeature;
+class RuntimeUIFeature;
+class SceneFeature;
+class DiInstanceGenerator;
+
+/// The composition root of the whole game. It stands first in every shelter scene; the first
+/// one made in a run installs the run-long features in the world's container (before the
+/// scene's other components are injected), keeps its object for the whole run, creates the
+/// bridge from the world's frames to the hub and initialises the features in their fixed order.
+/// A later one is a duplicate: it says so, destroys its own object and binds nothing.
+class Client : public engine::Component, public engine::Installer {
+ public:
+  /// The root that survived, per world.
+  static Client* BaseInstance(engine::World& world);
+
+  void InstallBindings() override;
+  void InitializeBindings();
+  void InjectorDiBindings();
+  void CoreFeatureBindings();
+  void FeatureBindings();
+  bool SetupSingleton();
+  void InitInitializableCoreFeatures();
+  void InitInitializableFeatures();
+  void InitializeFeatures();
+  void AddLoadingScreen();
+
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+  static void Describe(engine::Schema<Client>& client);
+
+  bool _bindingsInitialized = false;
+  MonoFeature* _monoService = nullptr;
+  RuntimeUIFeature* _runtimeUIFeature = nullptr;
+  SceneFeature* _sceneFeature = nullptr;
+
+ private:
+  engine::Connection loadingScreenConnection_;
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/boot/Client.h"
+
+#include <gtest/gtest.h>
+
+#include "game/framework/hub/MonoFeature.h"
+#include "game/framework/popups/RuntimeUIFeature.h"
+#include "game/framework/save/ISaveFeature.h"
+#include "game/framework/scene/SceneFeature.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+using ClientRun = support::GameFixture;
+
+TEST_F(ClientRun, TheRootIsMadeOnceAsTheFirstShelterOpensAndLastsTheRun) {
+  BootShipped();
+  EXPECT_EQ(world->activeScene().name(), "LoadApp");
+  EXPECT_EQ(Client::BaseInstance(*world), nullptr);  // not in the boot scene
+  Step(3);
+  ASSERT_EQ(world->activeScene().name(), "FlopHouse1");
+  Client* root = Client::BaseInstance(*world);
+  ASSERT_NE(root, nullptr);
+  EXPECT_NE(world->services.Get<RuntimeUIFeature>(), nullptr);
+  EXPECT_NE(world->services.Get<ISaveFeature>(), nullptr);
+
+  int frames = 0;
+  world->services.Get<MonoFeature>()->OnUpdate.Add([&](float) { ++frames; });
+  Step(0.5);
+  EXPECT_GT(frames, 20);
+
+  ASSERT_TRUE(world->services.Get<SceneFeature>()->GoToNextFlopHouse());
+  Step(0.5);
+  EXPECT_EQ(world->activeScene().name(), "FlopHouse2");
+  EXPECT_EQ(Client::BaseInstance(*world), root);
+  EXPECT_EQ(world->FindAll<Client>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
