@@ -1,27 +1,12 @@
 #include "game/framework/ads/AdsFeature.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/Log.h"
 #include "engine/core/Publisher.h"
 #include "game/framework/ads/InterstitialCheckFeature.h"
-#include "game/framework/timers/ISaveTexts.h"
+#include "game/framework/save/ISaveFeature.h"
 #include "game/framework/timers/TimeScaleFeature.h"
 
 namespace game {
-
-namespace {
-
-bool ReadsTrue(std::string text) {
-  auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-  text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
-  text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text == "true";
-}
-
-}  // namespace
 
 AdsFeature::AdsFeature() : alive_(std::make_shared<bool>(true)) {}
 
@@ -30,10 +15,7 @@ AdsFeature::~AdsFeature() { *alive_ = false; }
 void AdsFeature::Dispose() { *alive_ = false; }
 
 void AdsFeature::Initialize() {
-  IsNoAds = false;
-  if (_saveFeature == nullptr) return;
-  if (auto stored = _saveFeature->LoadText(IsNoAdsKey, ISaveTexts::File::General))
-    IsNoAds = ReadsTrue(*stored);
+  IsNoAds = _saveFeature != nullptr && _saveFeature->Load<bool>(IsNoAdsKey, false, SaveFileVariant::General);
 }
 
 void AdsFeature::OnInitialize() {
@@ -87,7 +69,7 @@ void AdsFeature::ShowInterstitialIfUnlocked(InterstitialParameterId placement, c
 
 void AdsFeature::GrantNoAds() {
   IsNoAds = true;
-  if (_saveFeature != nullptr) _saveFeature->SaveText("True", IsNoAdsKey, ISaveTexts::File::General);
+  if (_saveFeature != nullptr) _saveFeature->Save(true, IsNoAdsKey, SaveFileVariant::General);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "game/framework/ads/InterstitialParameterId.h"
 #include "game/framework/core/BaseFeature.h"
 #include "game/framework/popups/IPopupInterstitials.h"
-#include "game/framework/timers/ISaveTexts.h"
+#include "game/framework/save/ISaveFeature.h"
 #include "game/framework/timers/TimeScaleFeature.h"
 
 namespace game {
@@ -33,7 +33,7 @@ class AdsFeature : public BaseFeature<AdsFeatureConfig>, public IPopupInterstiti
 
   TimeScaleFeature* _timeScaleFeature = nullptr;
   InterstitialCheckFeature* _interstitialCheckFeature = nullptr;
-  ISaveTexts* _saveFeature = nullptr;
+  ISaveFeature* _saveFeature = nullptr;
   engine::IPublisher* _publisher = nullptr;
 
   static void Describe(engine::Schema<AdsFeature>& feature) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/framework/save/ISaveFeature.h"
 #include "game/framework/timers/DateText.h"
-#include "game/framework/timers/ISaveTexts.h"
 #include "game/framework/timers/TimerFeature.h"
 
 namespace game {
@@ -12,7 +12,7 @@ SpecialOfferTimer::SpecialOfferTimer(TimerFeature& timerFeature, std::string id,
     : BasicTimer(timerFeature, std::move(id), duration), _saveFeature(timerFeature.SaveFeature()) {
   IsUnscaledUpdate = true;
   if (_saveFeature == nullptr) return;
-  auto stored = _saveFeature->LoadText(Key(), ISaveTexts::File::FlopHouseSpecific);
+  auto stored = _saveFeature->LoadText(Key(), SaveFileVariant::FlopHouseSpecific);
   if (!stored) return;
   auto start = DateText::ParseDateTime(*stored);
   if (!start) return;
@@ -23,7 +23,7 @@ SpecialOfferTimer::SpecialOfferTimer(TimerFeature& timerFeature, std::string id,
 void SpecialOfferTimer::Start() {
   if (isRunning_) return;
   bool stored = _saveFeature != nullptr &&
-                _saveFeature->LoadText(Key(), ISaveTexts::File::FlopHouseSpecific).has_value();
+                _saveFeature->LoadText(Key(), SaveFileVariant::FlopHouseSpecific).has_value();
   if (!stored) StoreStartNow();
   BasicTimer::Start();
 }
@@ -44,7 +44,7 @@ void SpecialOfferTimer::RestartTimer() {
 void SpecialOfferTimer::StoreStartNow() {
   if (_saveFeature == nullptr) return;
   _saveFeature->SaveText(DateText::DateTime(_timerFeature.LocalNow()), Key(),
-                         ISaveTexts::File::FlopHouseSpecific);
+                         SaveFileVariant::FlopHouseSpecific);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class ISaveTexts;
+class ISaveFeature;
 
 /// The countdown of a special offer: runs on real time, restarts itself for ever, and keeps the
 /// start of its period in the shelter's save file (as local time) so that it goes on across
@@ -27,7 +27,7 @@ class SpecialOfferTimer : public BasicTimer {
   std::string Key() const { return KeyPrefix + Id(); }
   void StoreStartNow();
 
-  ISaveTexts* _saveFeature;
+  ISaveFeature* _saveFeature;
 };
 
 }  // namespace game

@@ -2,15 +2,15 @@
 
 #include "engine/scene/World.h"
 #include "game/framework/hub/MonoFeature.h"
+#include "game/framework/save/ISaveFeature.h"
 #include "game/framework/timers/BasicTimer.h"
 #include "game/framework/timers/DateText.h"
-#include "game/framework/timers/ISaveTexts.h"
 #include "game/framework/timers/TimerFactory.h"
 
 namespace game {
 
 namespace {
-constexpr ISaveTexts::File kShelterFile = ISaveTexts::File::FlopHouseSpecific;
+constexpr SaveFileVariant kShelterFile = SaveFileVariant::FlopHouseSpecific;
 }
 
 void TimerFeature::Initialize() {

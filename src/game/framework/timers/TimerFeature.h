@@ -10,7 +10,7 @@
 #include "engine/scene/World.h"
 #include "game/framework/core/BaseFeature.h"
 #include "game/framework/hub/MonoFeature.h"
-#include "game/framework/timers/ISaveTexts.h"
+#include "game/framework/save/ISaveFeature.h"
 #include "game/framework/timers/TimerType.h"
 
 namespace game {
@@ -23,7 +23,7 @@ class BasicTimer;
 /// hours have passed (both in UTC), and counts the seconds to the next local midnight.
 class TimerFeature : public BaseFeature<> {
  public:
-  ISaveTexts* _saveFeature = nullptr;
+  ISaveFeature* _saveFeature = nullptr;
   MonoFeature* _monoFeature = nullptr;
   engine::World* _world = nullptr;
 
@@ -64,7 +64,7 @@ class TimerFeature : public BaseFeature<> {
   int GetSecondsUntilTomorrow() const;
 
   /// The save store the timers it makes keep their state in (may be none).
-  ISaveTexts* SaveFeature() const { return _saveFeature; }
+  ISaveFeature* SaveFeature() const { return _saveFeature; }
   engine::Ticks UtcNow() const;
   engine::Ticks LocalNow() const;
 

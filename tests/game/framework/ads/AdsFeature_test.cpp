@@ -88,7 +88,7 @@ TEST_F(AdsFeatureTest, InterstitialNeedsTheGlobalSwitchAndItsPlacementAndStopsTi
 
 TEST_F(AdsFeatureTest, RemovedAdsHoldForGoodWhileRewardedVideosStay) {
   ads.GrantNoAds();
-  EXPECT_EQ(*game.saves.LoadText("IsNoAds", ISaveTexts::File::General), "True");
+  EXPECT_EQ(*game.saves.LoadText("IsNoAds", SaveFileVariant::General), "True");
   int continued = 0;
   ads.ShowInterstitialIfUnlocked(Id::InterstitialOnPopUpClose, "Popup_Shop", [&] { ++continued; });
   EXPECT_EQ(continued, 1);
@@ -99,7 +99,7 @@ TEST_F(AdsFeatureTest, RemovedAdsHoldForGoodWhileRewardedVideosStay) {
   const std::vector<std::pair<std::string, bool>> stored = {
       {"True", true}, {"true", true}, {" TRUE ", true}, {"False", false}, {"yes", false}, {"1", false}};
   for (const auto& [text, noAds] : stored) {
-    game.saves.SaveText(text, "IsNoAds", ISaveTexts::File::General);
+    game.saves.SaveText(text, "IsNoAds", SaveFileVariant::General);
     AdsFeature next;
     game.world.services.Inject(&next);
     next.Initialize();

@@ -13,24 +13,32 @@
 #include "game/boot/GameTypes.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/RuntimeUIFeature.h"
-#include "game/framework/timers/ISaveTexts.h"
+#include "game/framework/save/ISaveFeature.h"
 
 namespace support {
 
 /// The save files as a map in memory, so tests can plant and read stored texts.
-class MemorySaveTexts : public game::ISaveTexts {
+class MemorySaveTexts : public game::ISaveFeature {
  public:
-  std::optional<std::string> LoadText(std::string_view key, File file) override {
-    auto found = values.find({file, std::string(key)});
+  using Variant = game::SaveFileVariant;
+  void Clear(Variant variant) override {
+    std::erase_if(values, [&](const auto& entry) { return entry.first.first == variant; });
+  }
+  bool IsKeyPresent(std::string_view key, Variant variant) override {
+    return LoadText(key, variant).has_value();
+  }
+  void DeleteKey(std::string_view key, Variant variant) override {
+    values.erase({variant, std::string(key)});
+  }
+  std::optional<std::string> LoadText(std::string_view key, Variant variant) override {
+    auto found = values.find({variant, std::string(key)});
     if (found == values.end()) return std::nullopt;
     return found->second;
   }
-  void SaveText(std::string text, std::string_view key, File file) override {
-    values[{file, std::string(key)}] = std::move(text);
-    ++writes;
+  void SaveText(std::string text, std::string_view key, Variant variant) override {
+    values[{variant, std::string(key)}] = std::move(text);
   }
-  std::map<std::pair<File, std::string>, std::string> values;
-  int writes = 0;
+  std::map<std::pair<Variant, std::string>, std::string> values;
 };
 
 /// A world with the game's types and content, a hand-set clock, the frame-loop hub driven by
@@ -40,7 +48,7 @@ struct FeatureWorld {
     game::RegisterGameTypes(world);
     world.services.Bind<engine::World>(&world);
     world.services.Bind<engine::Assets>(&assets);
-    world.services.Bind<game::ISaveTexts>(&saves);
+    world.services.Bind<game::ISaveFeature>(&saves);
     mono = &world.services.Own<game::MonoFeature>(std::make_unique<game::MonoFeature>(world));
     world.CreateObject("Hub").AddComponent<game::MonoServiceInjector>(
         [&](game::MonoServiceInjector& injector) { injector._monoService = mono; });

@@ -17,7 +17,6 @@
 namespace game {
 namespace {
 
-using File = ISaveTexts::File;
 constexpr engine::Ticks kHour = 3600 * engine::kTicksPerSecond;
 
 /// 2024-05-01 00:00:00 UTC.
@@ -129,10 +128,10 @@ class SpecialOfferTimerTest : public TimerFeatureTest {
  protected:
   std::string Key(const std::string& id) { return std::string(SpecialOfferTimer::KeyPrefix) + id; }
   std::optional<std::string> Stored(const std::string& id) {
-    return game.saves.LoadText(Key(id), File::FlopHouseSpecific);
+    return game.saves.LoadText(Key(id), SaveFileVariant::FlopHouseSpecific);
   }
   void Plant(const std::string& id, const std::string& text) {
-    game.saves.SaveText(text, Key(id), File::FlopHouseSpecific);
+    game.saves.SaveText(text, Key(id), SaveFileVariant::FlopHouseSpecific);
   }
 };
 
@@ -229,7 +228,8 @@ TEST_F(TimerFeatureTest, NewDayFollowsTheUtcDateAndTreatsUnreadableDatesAsAbsent
   };
   for (const Case& each : cases) {
     game.saves.values.clear();
-    if (each.stored != nullptr) game.saves.SaveText(each.stored, "OfferLastDate", File::FlopHouseSpecific);
+    if (each.stored != nullptr)
+      game.saves.SaveText(each.stored, "OfferLastDate", SaveFileVariant::FlopHouseSpecific);
     game.clock->Set(each.utcNow);
     game.clock->SetOffset(each.localOffset);
     EXPECT_EQ(timers.IsNewDay("Offer"), each.newDay) << (each.stored ? each.stored : "(none)");
@@ -242,8 +242,8 @@ TEST_F(TimerFeatureTest, SavedDateAndMomentAreCultureFreeTextsOfUtc) {
   game.clock->SetOffset(3 * kHour);  // locally it is already 2 May
   timers.SaveCurrentDate("Daily");
   timers.SaveCurrentTime("Daily");
-  EXPECT_EQ(*game.saves.LoadText("DailyLastDate", File::FlopHouseSpecific), "2024-05-01");
-  EXPECT_EQ(*game.saves.LoadText("DailyLastTime", File::FlopHouseSpecific),
+  EXPECT_EQ(*game.saves.LoadText("DailyLastDate", SaveFileVariant::FlopHouseSpecific), "2024-05-01");
+  EXPECT_EQ(*game.saves.LoadText("DailyLastTime", SaveFileVariant::FlopHouseSpecific),
             std::to_string(kMay1 + 23 * kHour + 123));
   EXPECT_FALSE(timers.IsNewDay("Daily"));
   game.clock->Advance(kHour);
@@ -268,7 +268,7 @@ TEST_F(TimerFeatureTest, TwentyFourHoursPassFromTheStoredMomentOrWhenItIsUnreada
   };
   for (const Case& each : cases) {
     game.saves.values.clear();
-    if (each.stored) game.saves.SaveText(*each.stored, "BoxLastTime", File::FlopHouseSpecific);
+    if (each.stored) game.saves.SaveText(*each.stored, "BoxLastTime", SaveFileVariant::FlopHouseSpecific);
     game.clock->Set(kMay1 + each.later);
     EXPECT_EQ(timers.Is24HoursPassed("Box"), each.passed) << each.stored.value_or("(none)");
   }
