@@ -8,6 +8,8 @@
 #include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/framework/save/JsonSaveFeature.h"
 #include "game/framework/scene/SceneFeature.h"
+#include "game/kit/boosts/PlayerBoostFeature.h"
+#include "game/kit/movement/MoveFeature.h"
 
 namespace game {
 namespace {
@@ -42,8 +44,10 @@ void Client::InitializeBindings() {
   // The container injects every queued instance.
   auto& services = world().services;
   services.Inject(_monoService);
+  services.Inject(_moveFeature);
   services.Inject(_runtimeUIFeature);
   services.Inject(_sceneFeature);
+  services.Inject(_playerBoostFeature);
   _bindingsInitialized = true;
   statics.installed = true;
 }
@@ -62,6 +66,7 @@ void Client::CoreFeatureBindings() {
   auto* assets = services.Get<engine::Assets>();
   BindSaveStore(services);
   _monoService = &BindFeature(services, std::make_unique<MonoFeature>(world()));
+  _moveFeature = &BindFeature(services, std::make_unique<MoveFeature>());
   _runtimeUIFeature =
       &BindFeature<RuntimeUIFeature, IOverlayUi>(services, std::make_unique<RuntimeUIFeature>());
   auto sceneFeature = std::make_unique<SceneFeature>(world());
@@ -69,7 +74,9 @@ void Client::CoreFeatureBindings() {
   _sceneFeature = &BindFeature<SceneFeature, ISceneLeaveSignal>(services, std::move(sceneFeature));
 }
 
-void Client::FeatureBindings() {}
+void Client::FeatureBindings() {
+  _playerBoostFeature = &BindFeature(world().services, std::make_unique<PlayerBoostFeature>());
+}
 
 bool Client::SetupSingleton() {
   auto& statics = world().Statics<ClientStatics>();
@@ -85,9 +92,12 @@ bool Client::SetupSingleton() {
 
 void Client::InitInitializableCoreFeatures() {
   if (_runtimeUIFeature != nullptr) _runtimeUIFeature->Initialize();
+  if (_moveFeature != nullptr) _moveFeature->Initialize();
 }
 
-void Client::InitInitializableFeatures() {}
+void Client::InitInitializableFeatures() {
+  if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
+}
 
 void Client::InitializeFeatures() {
   InitInitializableCoreFeatures();
@@ -123,7 +133,9 @@ void Client::Describe(engine::Schema<Client>& client) {
   client.Base<engine::Component>()
       .Service(&Client::_monoService)
       .Service(&Client::_runtimeUIFeature)
-      .Service(&Client::_sceneFeature);
+      .Service(&Client::_sceneFeature)
+      .Service(&Client::_moveFeature)
+      .Service(&Client::_playerBoostFeature);
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@ class MonoFeature;
 class RuntimeUIFeature;
 class SceneFeature;
 class DiInstanceGenerator;
+class MoveFeature;
+class PlayerBoostFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -40,6 +42,8 @@ class Client : public engine::Component, public engine::Installer {
   MonoFeature* _monoService = nullptr;
   RuntimeUIFeature* _runtimeUIFeature = nullptr;
   SceneFeature* _sceneFeature = nullptr;
+  MoveFeature* _moveFeature = nullptr;
+  PlayerBoostFeature* _playerBoostFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

@@ -6,6 +6,7 @@
 #include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/framework/scene/SceneFeature.h"
+#include "game/kit/movement/MovementConfig.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -34,6 +35,22 @@ TEST_F(ClientRun, TheRootIsMadeOnceAsTheFirstShelterOpensAndLastsTheRun) {
   EXPECT_EQ(world->activeScene().name(), "FlopHouse2");
   EXPECT_EQ(Client::BaseInstance(*world), root);
   EXPECT_EQ(world->FindAll<Client>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ClientRun, ARemoteValueChangesAConfigurationAssetOnceTheFetchCompletes) {
+  publisher.SetRemoteValue("PlayerMovement_Speed", "7.5");
+  BootShipped();
+  Step(3);
+  ASSERT_EQ(world->activeScene().name(), "FlopHouse1");
+  auto movement = assets->Load<MovementConfig>("Configs/PlayerMovement");
+  ASSERT_NE(movement, nullptr);
+  EXPECT_FLOAT_EQ(movement->Speed, 7.5f);
 }
 
 }  // namespace

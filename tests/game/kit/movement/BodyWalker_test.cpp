@@ -85,8 +85,8 @@ TEST_F(BodyWalker, AnyDeflectionPastTheDeadZoneWalksAtFullSpeedAwayFromTheCamera
     float x, y;
     Vec3 velocity;
   };
-  for (Case each : {Case{0, 0.5f, {0, 0, 5}}, Case{0, 1, {0, 0, 5}}, Case{-1, 0, {-5, 0, 0}},
-                    Case{0.6f, 0.6f, {3.5355339f, 0, 3.5355339f}}, Case{0.03f, 0.03f, {0, 0, 0}}}) {
+  for (Case each : {Case{0, 0.5f, {0, 0, 5}}, Case{0, 1, {0, 0, 5}}, Case{-1, 0, {5, 0, 0}},
+                    Case{0.6f, 0.6f, {-3.5355339f, 0, 3.5355339f}}, Case{0.03f, 0.03f, {0, 0, 0}}}) {
     Hold(each.x, each.y);
     Vec3 velocity = Velocity();
     EXPECT_NEAR(velocity.x, each.velocity.x, 1e-4f) << each.x << "," << each.y;

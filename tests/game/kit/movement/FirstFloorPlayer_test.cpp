@@ -29,9 +29,10 @@ TEST_F(FirstFloorPlayer, WalksWithTheKeysFollowedByTheCameraTurnsToItsWayAndTell
   input.KeyDown("D");
   float startX = player.transform().position().x;
   Step(1);
-  EXPECT_GT(player.transform().position().x, startX + 3);
-  EXPECT_GT(player.transform().forward().x, 0.95f);
-  EXPECT_GT(camera.position().x, cameraX + 2);
+  // The camera looks along +z, so the screen's right is the world's -x.
+  EXPECT_LT(player.transform().position().x, startX - 3);
+  EXPECT_LT(player.transform().forward().x, -0.95f);
+  EXPECT_LT(camera.position().x, cameraX - 2);
   EXPECT_FLOAT_EQ(animator->instance()->GetFloat("Spead"), walker->Speed() / 9);
   input.KeyUp("D");
   Step(0.1);

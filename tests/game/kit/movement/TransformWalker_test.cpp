@@ -35,20 +35,21 @@ TEST(TransformWalker, MovesByItsTransformAtBaseSpeedPlusTheAbsoluteBonusAndFaces
   stick.x = 0.3f;
   for (int i = 0; i < 50; ++i) world.Step(0.02f);
   // One second of steps, give or take the one that the step clock's rounding moves.
-  EXPECT_NEAR(walker.transform().position().x, 2, 0.05f);
-  EXPECT_NEAR(walker.transform().forward().x, 1, 1e-4f);
+  // The view looks along +z from behind, so the stick's right is the world's -x.
+  EXPECT_NEAR(walker.transform().position().x, -2, 0.05f);
+  EXPECT_NEAR(walker.transform().forward().x, -1, 1e-4f);
 
   controller.ActivateSpeedBoost(true);
   float before = walker.transform().position().x;
   for (int i = 0; i < 50; ++i) world.Step(0.02f);
-  EXPECT_NEAR(walker.transform().position().x - before, 3, 0.07f);
+  EXPECT_NEAR(walker.transform().position().x - before, -3, 0.07f);
   before = walker.transform().position().x;
 
   // Held for a scripted look: no movement, and looking at its own spot keeps its facing.
   controller.BlockAndLookAt(walker.transform().position());
   for (int i = 0; i < 10; ++i) world.Step(0.02f);
   EXPECT_EQ(walker.transform().position().x, before);
-  EXPECT_NEAR(walker.transform().forward().x, 1, 1e-4f);
+  EXPECT_NEAR(walker.transform().forward().x, -1, 1e-4f);
 }
 
 /// The run-wide interface as far as the movement needs it: it counts what it was asked for.
