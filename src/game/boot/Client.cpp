@@ -2,12 +2,19 @@
 
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
+#include "game/framework/ads/AdsFeature.h"
+#include "game/framework/ads/AfkFeature.h"
+#include "game/framework/ads/InterstitialCheckFeature.h"
 #include "game/framework/core/DiInstanceGenerator.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/framework/save/JsonSaveFeature.h"
 #include "game/framework/scene/SceneFeature.h"
+#include "game/framework/timers/CornerTimersFeature.h"
+#include "game/framework/timers/TimeScaleFeature.h"
+#include "game/framework/timers/TimerFeature.h"
 #include "game/kit/boosts/PlayerBoostFeature.h"
 #include "game/kit/movement/MoveFeature.h"
 
@@ -43,10 +50,15 @@ void Client::InitializeBindings() {
   FeatureBindings();
   // The container injects every queued instance.
   auto& services = world().services;
+  services.Inject(_interstitialCheckFeature);
   services.Inject(_monoService);
   services.Inject(_moveFeature);
   services.Inject(_runtimeUIFeature);
   services.Inject(_sceneFeature);
+  services.Inject(_adsFeature);
+  services.Inject(_afkFeature);
+  services.Inject(_timerFeature);
+  services.Inject(_cornerTimersFeature);
   services.Inject(_playerBoostFeature);
   _bindingsInitialized = true;
   statics.installed = true;
@@ -65,6 +77,10 @@ void Client::CoreFeatureBindings() {
   auto& services = world().services;
   auto* assets = services.Get<engine::Assets>();
   BindSaveStore(services);
+  auto interstitialCheck = std::make_unique<InterstitialCheckFeature>();
+  interstitialCheck->Initialize(
+      assets != nullptr ? assets->Load<InterstitialParameters>("Configs/InterstitialParameters") : nullptr);
+  _interstitialCheckFeature = &BindFeature(services, std::move(interstitialCheck));
   _monoService = &BindFeature(services, std::make_unique<MonoFeature>(world()));
   _moveFeature = &BindFeature(services, std::make_unique<MoveFeature>());
   _runtimeUIFeature =
@@ -72,10 +88,17 @@ void Client::CoreFeatureBindings() {
   auto sceneFeature = std::make_unique<SceneFeature>(world());
   sceneFeature->Initialize(assets != nullptr ? assets->Load<SceneFeatureConfig>("SceneConfig") : nullptr);
   _sceneFeature = &BindFeature<SceneFeature, ISceneLeaveSignal>(services, std::move(sceneFeature));
+  _adsFeature = &BindFeature<AdsFeature, IPopupInterstitials>(services, std::make_unique<AdsFeature>());
 }
 
 void Client::FeatureBindings() {
-  _playerBoostFeature = &BindFeature(world().services, std::make_unique<PlayerBoostFeature>());
+  auto& services = world().services;
+  // Made by the container when first asked for.
+  services.BindLazy<TimeScaleFeature>();
+  _afkFeature = &BindFeature<AfkFeature, IPopupPause>(services, std::make_unique<AfkFeature>());
+  _timerFeature = &BindFeature(services, std::make_unique<TimerFeature>());
+  _cornerTimersFeature = &BindFeature(services, std::make_unique<CornerTimersFeature>());
+  _playerBoostFeature = &BindFeature(services, std::make_unique<PlayerBoostFeature>());
 }
 
 bool Client::SetupSingleton() {
@@ -91,12 +114,21 @@ bool Client::SetupSingleton() {
 }
 
 void Client::InitInitializableCoreFeatures() {
+  // The publisher's services are set up once per run, before anything asks them.
+  if (auto* publisher = world().services.Get<engine::IPublisher>()) publisher->Setup();
   if (_runtimeUIFeature != nullptr) _runtimeUIFeature->Initialize();
   if (_moveFeature != nullptr) _moveFeature->Initialize();
+  if (_adsFeature != nullptr) _adsFeature->Initialize();
 }
 
 void Client::InitInitializableFeatures() {
+  if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
+}
+
+void Client::StartContainerServices() {
+  if (_cornerTimersFeature != nullptr) _cornerTimersFeature->Initialize();
 }
 
 void Client::InitializeFeatures() {
@@ -118,6 +150,7 @@ void Client::OnCreated() {
   if (_monoService != nullptr) _monoService->SetMonoInjector(&injector);
   InitInitializableCoreFeatures();
   InitInitializableFeatures();
+  StartContainerServices();
   if (_sceneFeature != nullptr) {
     loadingScreenConnection_ = _sceneFeature->OnSceneLoaded.AddOwned(engine::Handle<engine::Thing>(this),
                                                                      [this] { AddLoadingScreen(); });
@@ -135,6 +168,11 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_runtimeUIFeature)
       .Service(&Client::_sceneFeature)
       .Service(&Client::_moveFeature)
+      .Service(&Client::_interstitialCheckFeature)
+      .Service(&Client::_adsFeature)
+      .Service(&Client::_afkFeature)
+      .Service(&Client::_timerFeature)
+      .Service(&Client::_cornerTimersFeature)
       .Service(&Client::_playerBoostFeature);
 }
 
