@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "Window size as WIDTHxHEIGHT");
   app.add_option("--seed", seed, "Seed of the random source (default: from the clock)");
   app.add_flag("--headless", headless, "Run without a window");
-  app.add_option("--frames", frames, "Stop after this many frames (0: run until closed)")
+  app.add_option("--frames", frames,
+                 "Run this many frames of 1/60 s, then stop (0: run in real time until closed)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--screenshot", screenshot, "Save the last frame to this PNG file");
   app.add_flag("--check-content", checkContent, "Check every scene, template and asset, then exit");
@@ -178,7 +179,8 @@ int main(int argc, char** argv) {
       input.SetScreenSize(glm::vec2(windowSize));
     }
     auto now = std::chrono::steady_clock::now();
-    float dt = headless ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
+    // Headless runs and runs of a given length step by fixed frames, so they repeat exactly.
+    float dt = headless || frames > 0 ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
     last = now;
     world.Step(dt);
     publisher.Update(dt);

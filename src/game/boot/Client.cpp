@@ -8,6 +8,7 @@
 #include "game/framework/ads/AfkFeature.h"
 #include "game/framework/ads/InterstitialCheckFeature.h"
 #include "game/framework/core/DiInstanceGenerator.h"
+#include "game/framework/core/Installers.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/framework/save/JsonSaveFeature.h"
@@ -26,13 +27,6 @@ struct ClientStatics {
   bool installed = false;
 };
 
-/// Binds a feature made by the root under its own type and the interfaces it serves.
-template <typename T, typename... Interfaces>
-T& BindFeature(engine::Services& services, std::unique_ptr<T> feature) {
-  T& bound = services.Own<T, Interfaces...>(std::move(feature));
-  return bound;
-}
-
 }  // namespace
 
 Client* Client::BaseInstance(engine::World& world) {
@@ -48,57 +42,69 @@ void Client::InitializeBindings() {
   InjectorDiBindings();
   CoreFeatureBindings();
   FeatureBindings();
-  // The container injects every queued instance.
-  auto& services = world().services;
-  services.Inject(_interstitialCheckFeature);
-  services.Inject(_monoService);
-  services.Inject(_moveFeature);
-  services.Inject(_runtimeUIFeature);
-  services.Inject(_sceneFeature);
-  services.Inject(_adsFeature);
-  services.Inject(_afkFeature);
-  services.Inject(_timerFeature);
-  services.Inject(_cornerTimersFeature);
-  services.Inject(_playerBoostFeature);
+  // The container injects every queued instance, once all are bound.
+  for (auto& feature : queued_) feature.inject(world().services);
+  queued_.clear();
   _bindingsInitialized = true;
   statics.installed = true;
 }
 
-void Client::InjectorDiBindings() {
-  world().services.Own<DiInstanceGenerator>(std::make_unique<DiInstanceGenerator>(world()));
-}
-
-namespace {
-/// The save store: made by the container when first asked for.
-void BindSaveStore(engine::Services& services) { services.BindLazy<JsonSaveFeature, ISaveFeature>(); }
-}  // namespace
+void Client::InjectorDiBindings() { DiInstanceGeneratorInstaller().InstallBindings(world()); }
 
 void Client::CoreFeatureBindings() {
-  auto& services = world().services;
-  auto* assets = services.Get<engine::Assets>();
-  BindSaveStore(services);
+  auto* assets = world().services.Get<engine::Assets>();
+  auto load = [assets](auto type, std::string_view path) {
+    using T = typename decltype(type)::type;
+    return assets != nullptr ? assets->Load<T>(path) : nullptr;
+  };
+  // Two features take their models at once, before anything is injected.
   auto interstitialCheck = std::make_unique<InterstitialCheckFeature>();
   interstitialCheck->Initialize(
-      assets != nullptr ? assets->Load<InterstitialParameters>("Configs/InterstitialParameters") : nullptr);
-  _interstitialCheckFeature = &BindFeature(services, std::move(interstitialCheck));
-  _monoService = &BindFeature(services, std::make_unique<MonoFeature>(world()));
-  _moveFeature = &BindFeature(services, std::make_unique<MoveFeature>());
-  _runtimeUIFeature =
-      &BindFeature<RuntimeUIFeature, IOverlayUi>(services, std::make_unique<RuntimeUIFeature>());
-  auto sceneFeature = std::make_unique<SceneFeature>(world());
-  sceneFeature->Initialize(assets != nullptr ? assets->Load<SceneFeatureConfig>("SceneConfig") : nullptr);
-  _sceneFeature = &BindFeature<SceneFeature, ISceneLeaveSignal>(services, std::move(sceneFeature));
-  _adsFeature = &BindFeature<AdsFeature, IPopupInterstitials>(services, std::make_unique<AdsFeature>());
+      load(std::type_identity<InterstitialParameters>(), "Configs/InterstitialParameters"));
+  _interstitialCheckFeature = interstitialCheck.get();
+  auto mono = std::make_unique<MonoFeature>(world());
+  _monoService = mono.get();
+  auto move = std::make_unique<MoveFeature>();
+  _moveFeature = move.get();
+  auto runtimeUi = std::make_unique<RuntimeUIFeature>();
+  _runtimeUIFeature = runtimeUi.get();
+  auto scene = std::make_unique<SceneFeature>(world());
+  scene->Initialize(load(std::type_identity<SceneFeatureConfig>(), "SceneConfig"));
+  _sceneFeature = scene.get();
+  auto ads = std::make_unique<AdsFeature>();
+  _adsFeature = ads.get();
+
+  std::vector<FeatureBinding> features;
+  features.push_back(FeatureBinding::Of(std::move(interstitialCheck)));
+  features.push_back(FeatureBinding::Of(std::move(mono)));
+  features.push_back(FeatureBinding::Of(std::move(move)));
+  features.push_back(FeatureBinding::Of<RuntimeUIFeature, IOverlayUi>(std::move(runtimeUi)));
+  features.push_back(FeatureBinding::Of<SceneFeature, ISceneLeaveSignal>(std::move(scene)));
+  features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
+  CoreFeatureInstaller(std::move(features), [](engine::Services& services) {
+    services.BindLazy<JsonSaveFeature, ISaveFeature>();
+  }).InstallBindings(world().services, queued_);
 }
 
 void Client::FeatureBindings() {
-  auto& services = world().services;
-  // Made by the container when first asked for.
-  services.BindLazy<TimeScaleFeature>();
-  _afkFeature = &BindFeature<AfkFeature, IPopupPause>(services, std::make_unique<AfkFeature>());
-  _timerFeature = &BindFeature(services, std::make_unique<TimerFeature>());
-  _cornerTimersFeature = &BindFeature(services, std::make_unique<CornerTimersFeature>());
-  _playerBoostFeature = &BindFeature(services, std::make_unique<PlayerBoostFeature>());
+  auto afk = std::make_unique<AfkFeature>();
+  _afkFeature = afk.get();
+  auto timer = std::make_unique<TimerFeature>();
+  _timerFeature = timer.get();
+  auto cornerTimers = std::make_unique<CornerTimersFeature>();
+  _cornerTimersFeature = cornerTimers.get();
+  auto playerBoost = std::make_unique<PlayerBoostFeature>();
+  _playerBoostFeature = playerBoost.get();
+
+  std::vector<FeatureBinding> features;
+  features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
+  features.push_back(FeatureBinding::Of(std::move(timer)));
+  features.push_back(FeatureBinding::Of(std::move(cornerTimers)));
+  features.push_back(FeatureBinding::Of(std::move(playerBoost)));
+  // The features the container makes itself, when first asked for.
+  FeatureInstaller(std::move(features), [](engine::Services& services) {
+    services.BindLazy<TimeScaleFeature>();
+  }).InstallBindings(world().services, queued_);
 }
 
 bool Client::SetupSingleton() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Installer.h"
+#include "game/framework/core/Installers.h"
 
 namespace game {
 
@@ -59,6 +60,7 @@ class Client : public engine::Component, public engine::Installer {
 
  private:
   engine::Connection loadingScreenConnection_;
+  std::vector<FeatureBinding> queued_;
 };
 
 }  // namespace game
