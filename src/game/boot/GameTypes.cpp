@@ -20,6 +20,9 @@
 #include "game/framework/remote/RemoteTypes.h"
 #include "game/framework/save/SaveTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
+#include "game/kit/batching/BatchingTypes.h"
+#include "game/kit/formatting/FormattingTypes.h"
+#include "game/kit/helpers/HelperTypes.h"
 
 namespace game {
 
@@ -39,6 +42,9 @@ void RegisterGameTypes(engine::World& world) {
   RegisterPopupTypes(world.types);
   RegisterSceneFlowTypes(world.types);
   RegisterSaveTypes(world.types);
+  RegisterFormattingTypes(world.types);
+  RegisterHelperTypes(world.types);
+  RegisterBatchingTypes(world.types);
 }
 
 }  // namespace game
