@@ -13,6 +13,17 @@
 namespace game {
 namespace {
 
+/// Waits a designer's number of seconds through the real-time delay.
+class Waiter : public engine::Component {
+ public:
+  bool done = false;
+  engine::Routine WaitFor(float seconds) {
+    co_await NumbersExtended::AsyncWait(world(), seconds);
+    done = true;
+  }
+  static void Describe(engine::Schema<Waiter>& waiter) { waiter.Base<engine::Component>(); }
+};
+
 TEST(NumbersExtendedTest, WaitsShortenOnlyAboveNormalSpeedAndLastAtLeastAMillisecond) {
   struct Case {
     float seconds;
@@ -33,6 +44,17 @@ TEST(NumbersExtendedTest, WaitsShortenOnlyAboveNormalSpeedAndLastAtLeastAMillise
   engine::World world;
   world.time.timeScale = 4;
   EXPECT_EQ(NumbersExtended::ToTime_ms(world, 1), 250);
+}
+
+TEST(NumbersExtendedTest, TheDelayRunsOnRealTimeAlsoWhileTheGameIsPaused) {
+  engine::World world;
+  world.time.timeScale = 0;
+  auto& waiter = world.CreateObject("Waiter").AddComponent<Waiter>();
+  auto wait = waiter.WaitFor(0.5f);
+  for (int i = 0; i < 20; ++i) world.Step(0.02f);
+  EXPECT_FALSE(waiter.done);
+  for (int i = 0; i < 6; ++i) world.Step(0.02f);
+  EXPECT_TRUE(waiter.done);
 }
 
 TEST(NumbersExtendedTest, RoundingGoesHalfAwayFromZero) {
