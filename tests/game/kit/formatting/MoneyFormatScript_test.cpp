@@ -20,13 +20,12 @@ struct Case {
 };
 
 TEST(MoneyFormatScriptTest, FixedDecimalsOnlyOnceASuffixApplies) {
+  // 999,999 rounds up to 1000.00K without moving to the next suffix; negative amounts never
+  // take a suffix, and amounts below a thousand keep their own decimals.
   const Case cases[] = {
-      {999, 2, "999"},       {999.5, 2, "999.5"},     {999.99, 2, "999.99"},
-      {1000, 2, "1.00K"},    {1000, 0, "1K"},         {1500, 1, "1.5K"},
-      {1234567, 2, "1.23M"}, {999999, 2, "1000.00K"},  // the format rounds up without moving to the next
-                                                       // suffix
-      {2.5e9, 2, "2.50B"},   {1e21, 2, "1.00s"},      {1e24, 2, "1000.00s"},
-      {-5000, 2, "-5000"},  // negative amounts never take a suffix
+      {999, 2, "999"},     {999.5, 2, "999.5"}, {999.99, 2, "999.99"}, {1000, 2, "1.00K"},
+      {1000, 0, "1K"},     {1500, 1, "1.5K"},   {1234567, 2, "1.23M"}, {999999, 2, "1000.00K"},
+      {2.5e9, 2, "2.50B"}, {1e21, 2, "1.00s"},  {1e24, 2, "1000.00s"}, {-5000, 2, "-5000"},
       {0, 2, "0"},
   };
   for (const Case& c : cases) {
