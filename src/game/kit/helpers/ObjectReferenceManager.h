@@ -23,11 +23,15 @@ class ObjectReferenceManager : public engine::Component {
   std::vector<ComponentReference> references;
 
   /// The component of the first entry named exactly `name`, as T; nullptr (with a logged
-  /// error) when there is no such entry or its component is gone, and nullptr for another type.
+  /// error) when there is no such entry or its component is gone. Content names an entry's
+  /// component by its object, so a T on that same object stands for it; an object without a T
+  /// is a failed lookup.
   template <typename T>
   T* FindScriptByKey(const std::string& name) const {
     engine::Component* found = Find(name);
-    return found != nullptr ? dynamic_cast<T*>(found) : nullptr;
+    if (found == nullptr) return nullptr;
+    if (auto* typed = dynamic_cast<T*>(found)) return typed;
+    return found->object().GetComponent<T>();
   }
 
   static void Describe(engine::Schema<ObjectReferenceManager>& manager);

@@ -24,7 +24,9 @@ void TweenScaleValues::Describe(engine::Schema<TweenScaleValues>& values) {
 void RandomValuesRange::Randomize(engine::Random& random) { value = random.Range(min, max); }
 
 void RandomValuesRange::Describe(engine::Schema<RandomValuesRange>& range) {
-  range.Field("min", &RandomValuesRange::min).Field("max", &RandomValuesRange::max);
+  range.Field("min", &RandomValuesRange::min)
+      .Field("max", &RandomValuesRange::max)
+      .Field("value", &RandomValuesRange::value);
 }
 
 void RandomRotation::Randomize(engine::Random& random) {

@@ -7,6 +7,7 @@
 #include "game/kit/helpers/DOJump.h"
 #include "game/kit/helpers/HelperTypes.h"
 #include "game/kit/helpers/LookAtObjectScript.h"
+#include "game/kit/helpers/MovementsProvider.h"
 #include "game/kit/helpers/ObjectReferenceManager.h"
 #include "support/ExpectLog.h"
 #include "support/TempContent.h"
@@ -27,8 +28,9 @@ json CoinTemplate(const char* ease) {
                   {"component", "MovementsProvider"},
                   {"call", "SetPos"},
                   {"arg", {{"object", "Coin/Spot"}}}}}}};
-  json registry = {{"type", "ObjectReferenceManager"},
-                   {"references", {{{"Name", "jump"}, {"Script", "Coin"}}}}};
+  json registry = {
+      {"type", "ObjectReferenceManager"},
+      {"references", {{{"Name", "jump"}, {"Script", "Coin"}}, {{"Name", "sign"}, {"Script", "Coin/Sign"}}}}};
   json sign = {{"name", "Sign"}, {"components", {{{"type", "MovementsProvider"}}}}};
   json spot = {{"name", "Spot"}, {"position", {5, 0, 0}}};
   return {{"object", {{"name", "Coin"}, {"components", {jump, registry}}, {"children", {sign, spot}}}}};
@@ -47,6 +49,11 @@ TEST(AuthoredHelpersTest, TweenRecordsEasesAndRegistriesLoadFromContent) {
   ASSERT_NE(coin, nullptr);
   auto* jump = coin->GetComponent<ObjectReferenceManager>()->FindScriptByKey<DOJump>("jump");
   ASSERT_NE(jump, nullptr);
+  // An entry names an object; the component asked for is found on it.
+  auto& registry = *coin->GetComponent<ObjectReferenceManager>();
+  EXPECT_EQ(registry.FindScriptByKey<ObjectReferenceManager>("jump"), &registry);
+  EXPECT_NE(registry.FindScriptByKey<MovementsProvider>("sign"), nullptr);
+  EXPECT_EQ(registry.FindScriptByKey<DOJump>("sign"), nullptr);
   EXPECT_EQ(jump->jumpValues.ease, engine::Ease::OutBack);
   EXPECT_EQ(jump->jumpValues.numJumps, 2);
   EXPECT_FLOAT_EQ(jump->jumpValues.duration, 0.2f);
