@@ -118,6 +118,13 @@ TEST_F(MeshMergerTest, EarlierMergesAreMergedPartByPart) {
   ASSERT_EQ(merged.materials.size(), 2u);
   EXPECT_EQ(merged.mesh.submeshes[0].indexCount, boxIndices);
   EXPECT_EQ(merged.mesh.submeshes[1].indexCount, 2 * boxIndices);
+
+  // Parts beyond the materials are left out.
+  once->GetComponent<MergedMesh>()->materials.pop_back();
+  engine::Object* redOnly = Merger({once}).Merge();
+  ASSERT_NE(redOnly, nullptr);
+  EXPECT_EQ(redOnly->GetComponent<MergedMesh>()->mesh.VertexCount(), boxVertices);
+  EXPECT_EQ(redOnly->GetComponent<MergedMesh>()->materials.size(), 1u);
 }
 
 TEST_F(MeshMergerTest, RefusesMoreVerticesThanSixteenBitIndicesAndBrokenMeshes) {
