@@ -25,6 +25,9 @@
 #include "game/kit/boosts/BoostTypes.h"
 #include "game/kit/camera/CameraTypes.h"
 #include "game/kit/movement/MovementTypes.h"
+#include "game/kit/batching/BatchingTypes.h"
+#include "game/kit/formatting/FormattingTypes.h"
+#include "game/kit/helpers/HelperTypes.h"
 
 namespace game {
 
@@ -49,6 +52,9 @@ void RegisterGameTypes(engine::World& world) {
   RegisterBoostTypes(world.types);
   RegisterTimerTypes(world.types);
   RegisterAdsTypes(world.types);
+  RegisterFormattingTypes(world.types);
+  RegisterHelperTypes(world.types);
+  RegisterBatchingTypes(world.types);
 }
 
 }  // namespace game
