@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Component.h"
 
@@ -24,6 +26,22 @@ class MeshRenderer : public Component {
   void SetFill(float amount) { fill = amount; }
 
   static void Describe(Schema<MeshRenderer>& renderer);
+};
+
+/// Draws a mesh made at run time (merged walls, generated shapes), one material per submesh.
+/// Change `mesh` and call `MarkChanged` to have the renderer take the new shape.
+class SubmeshRenderer : public Component {
+ public:
+  Mesh mesh;
+  std::vector<Material> materials;
+
+  void MarkChanged() { ++revision_; }
+  uint64_t revision() const { return revision_; }
+
+  static void Describe(Schema<SubmeshRenderer>& renderer) { renderer.Base<Component>(); }
+
+ private:
+  uint64_t revision_ = 1;
 };
 
 /// A text label that floats at its object's place in the world: prices over pads, names and

@@ -13,8 +13,12 @@ RenderSystem::~RenderSystem() { SetRenderer(nullptr); }
 void RenderSystem::SetRenderer(IRenderer* renderer) {
   if (renderer_ != nullptr) {
     for (auto& [model, mesh] : meshes_) renderer_->ReleaseMesh(mesh);
+    for (auto& [owner, made] : runtimeMeshes_) {
+      if (made.revision != 0) renderer_->ReleaseMesh(made.handle);
+    }
   }
   meshes_.clear();
+  runtimeMeshes_.clear();
   renderer_ = renderer;
 }
 
@@ -64,6 +68,38 @@ const RenderFrame& RenderSystem::Build() {
     draw.material.fillColour = renderer->fillColour;
     draw.material.emissive = renderer->emissive;
     frame_.meshes.push_back(draw);
+  }
+  for (SubmeshRenderer* renderer : world_.FindAll<SubmeshRenderer>()) {
+    if (!renderer->enabled() || renderer->mesh.VertexCount() == 0) continue;
+    auto& made = runtimeMeshes_[Handle<Component>(renderer)];
+    if (made.revision != renderer->revision() && renderer_ != nullptr) {
+      if (made.revision == 0) {
+        made.handle = renderer_->CreateMesh(renderer->mesh);
+      } else {
+        renderer_->UpdateMesh(made.handle, renderer->mesh);
+      }
+      made.revision = renderer->revision();
+    }
+    size_t parts = std::max<size_t>(1, renderer->mesh.submeshes.size());
+    for (size_t i = 0; i < parts; ++i) {
+      MeshDraw draw;
+      draw.mesh = made.handle;
+      draw.model = renderer->transform().localToWorld();
+      draw.layers = 1u << (static_cast<unsigned>(renderer->object().layer) & 31u);
+      if (!renderer->materials.empty())
+        draw.material = renderer->materials[std::min(i, renderer->materials.size() - 1)];
+      draw.submesh = renderer->mesh.submeshes.empty() ? -1 : static_cast<int>(i);
+      frame_.meshes.push_back(draw);
+    }
+  }
+  // Meshes of renderers that are gone are given back.
+  for (auto it = runtimeMeshes_.begin(); it != runtimeMeshes_.end();) {
+    if (it->first.IsAlive()) {
+      ++it;
+      continue;
+    }
+    if (renderer_ != nullptr && it->second.revision != 0) renderer_->ReleaseMesh(it->second.handle);
+    it = runtimeMeshes_.erase(it);
   }
   for (WorldText* text : world_.FindAll<WorldText>()) {
     if (!text->enabled() || text->text.empty()) continue;

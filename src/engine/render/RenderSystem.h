@@ -5,6 +5,7 @@
 
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/System.h"
 
 namespace engine {
@@ -41,6 +42,11 @@ class RenderSystem final : public System {
   IRenderer* renderer_ = nullptr;
   RenderFrame frame_;
   std::map<const Model*, MeshHandle> meshes_;
+  struct RuntimeMesh {
+    MeshHandle handle;
+    uint64_t revision = 0;
+  };
+  std::map<Handle<Component>, RuntimeMesh> runtimeMeshes_;
 };
 
 }  // namespace engine

@@ -22,19 +22,19 @@
 #include "game/framework/save/SaveTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
 #include "game/framework/timers/TimerTypes.h"
+#include "game/kit/batching/BatchingTypes.h"
 #include "game/kit/boosts/BoostTypes.h"
 #include "game/kit/camera/CameraTypes.h"
-#include "game/kit/movement/MovementTypes.h"
-#include "game/kit/batching/BatchingTypes.h"
 #include "game/kit/formatting/FormattingTypes.h"
 #include "game/kit/helpers/HelperTypes.h"
+#include "game/kit/movement/MovementTypes.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::World& world) {
   using namespace engine;
   world.types.Add<Component>().Add<Object>().Add<BuildList>();
-  world.types.Add<Model>().Add<MeshRenderer>().Add<WorldText>().Add<SceneLight>();
+  world.types.Add<Model>().Add<MeshRenderer>().Add<SubmeshRenderer>().Add<WorldText>().Add<SceneLight>();
   world.types.Add<SceneCamera>().Add<VirtualCamera>().Add<CameraBrain>();
   world.types.Add<Collider>().Add<Rigidbody>();
   world.types.Add<NavSurface>().Add<NavObstacle>().Add<NavAgent>();
