@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Services.h"
-#include "game/kit/boosts/IKitSaveStore.h"
+#include "game/framework/save/ISaveFeature.h"
 
 namespace game {
 
@@ -17,9 +17,8 @@ std::string PlayerBoostFeature::SaveKey(PlayerBoostType type) {
 
 void PlayerBoostFeature::Initialize() {
   for (PlayerBoostType type : PlayerBoostTypeUtils::All) {
-    float value = 0;
-    if (_saveFeature != nullptr)
-      value = _saveFeature->LoadFloat(SaveKey(type), KitSaveFile::Player, 0).value_or(0);
+    float value =
+        _saveFeature != nullptr ? _saveFeature->Load(SaveKey(type), 0.0f, SaveFileVariant::Player) : 0.0f;
     boosts[type] = value;
     OnBoostChanged.Raise(type);
   }
@@ -50,7 +49,7 @@ void PlayerBoostFeature::RemoveBoost(PlayerBoostType type) {
 void PlayerBoostFeature::Save(PlayerBoostType type) {
   auto found = boosts.find(type);
   if (found == boosts.end() || _saveFeature == nullptr) return;
-  _saveFeature->SaveFloat(found->second, SaveKey(type), KitSaveFile::Player);
+  _saveFeature->Save(found->second, SaveKey(type), SaveFileVariant::Player);
 }
 
 void PlayerBoostFeature::Describe(engine::Schema<PlayerBoostFeature>& feature) {

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class IKitSaveStore;
+class ISaveFeature;
 
 /// The player's permanent boosts, one number per kind, kept in the player's save file so that
 /// they last across shelters and runs. Progression pads add to them; movement, money and stats
@@ -35,7 +35,7 @@ class PlayerBoostFeature : public BaseFeature<> {
 
  private:
   void Save(PlayerBoostType type);
-  IKitSaveStore* _saveFeature = nullptr;
+  ISaveFeature* _saveFeature = nullptr;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/kit/boosts/Save_Load_Stats.h"
 
 #include "engine/scene/World.h"
-#include "game/kit/boosts/IKitSaveStore.h"
+#include "game/framework/save/ISaveFeature.h"
 #include "game/kit/boosts/Stats.h"
 
 namespace game {
@@ -10,10 +10,10 @@ void Save_Load_Stats::Load() {
   Stats* stats = object().GetComponent<Stats>();
   if (stats == nullptr || _saveFeature == nullptr) return;
   for (Stat* stat : stats->GetStats()) {
+    std::string key = FULL_KEY(stat->Name);
+    if (!_saveFeature->IsKeyPresent(key, SaveFileVariant::FlopHouseSpecific)) continue;
     // An unreadable value keeps the authored one rather than saving a 0 back.
-    std::optional<float> stored =
-        _saveFeature->LoadFloat(FULL_KEY(stat->Name), KitSaveFile::FlopHouseSpecific, stat->Value);
-    if (stored) stats->Set(Stat{stat->Name, *stored});
+    stats->Set(Stat{stat->Name, _saveFeature->Load(key, stat->Value, SaveFileVariant::FlopHouseSpecific)});
   }
   stats->OnUpgrade.AddOwned(engine::Handle<engine::Thing>(this), [this] { Save(); });
 }
@@ -22,16 +22,12 @@ void Save_Load_Stats::Save() {
   Stats* stats = object().GetComponent<Stats>();
   if (stats == nullptr || _saveFeature == nullptr) return;
   for (Stat* stat : stats->GetStats()) {
-    _saveFeature->SaveFloat(stat->Value, FULL_KEY(stat->Name), KitSaveFile::FlopHouseSpecific);
+    _saveFeature->Save(stat->Value, FULL_KEY(stat->Name), SaveFileVariant::FlopHouseSpecific);
   }
 }
 
 void Save_Load_Stats::Describe(engine::Schema<Save_Load_Stats>& saver) {
-  saver.Base<engine::Component>()
-      .Field("Key", &Save_Load_Stats::Key)
-      .Service(&Save_Load_Stats::_saveFeature)
-      .Operation("Load", &Save_Load_Stats::Load)
-      .Operation("Save", &Save_Load_Stats::Save);
+  saver.Base<Save_LoadBase>().Service(&Save_Load_Stats::_saveFeature);
 }
 
 }  // namespace game

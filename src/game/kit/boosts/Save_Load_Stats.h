@@ -3,28 +3,25 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "game/framework/save/Save_LoadBase.h"
 
 namespace game {
 
-class IKitSaveStore;
+class ISaveFeature;
 
 /// Keeps the own stats of the `Stats` beside it in the shelter's file, one number per stat
-/// under the key followed by the stat's name. After a load every upgrade saves them all.
-/// The keyed savers' base of the save store decides when it loads and saves; until that base
-/// is joined here, `Load` and `Save` are called by whoever owns the scene's savers.
-class Save_Load_Stats : public engine::Component {
+/// under the key followed by the stat's name. After a load every upgrade saves them all (each
+/// further load subscribes once more). Its base decides when it loads and saves.
+class Save_Load_Stats : public Save_LoadBase {
  public:
-  std::string Key;
-
   std::string FULL_KEY(std::string_view name) const { return Key + std::string(name); }
-  void Load();
-  void Save();
+  void Load() override;
+  void Save() override;
 
   static void Describe(engine::Schema<Save_Load_Stats>& saver);
 
  private:
-  IKitSaveStore* _saveFeature = nullptr;
+  ISaveFeature* _saveFeature = nullptr;
 };
 
 }  // namespace game

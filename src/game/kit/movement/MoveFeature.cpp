@@ -1,7 +1,9 @@
 #include "game/kit/movement/MoveFeature.h"
 
+#include "engine/content/Assets.h"
 #include "engine/scene/World.h"
-#include "game/kit/movement/IBottomUiLayer.h"
+#include "game/framework/popups/RuntimeUIFeature.h"
+#include "game/framework/scene/SceneFeature.h"
 
 namespace game {
 
@@ -13,10 +15,12 @@ void MoveFeature::Initialize() {
     return;
   }
   if (_runtimeUIFeature != nullptr && !_moveJoystick.IsAlive()) {
-    _moveJoystick = engine::Handle<engine::Object>(_runtimeUIFeature->GenerateUIElement(JoystickPath));
+    _moveJoystick = engine::Handle<engine::Object>(
+        _runtimeUIFeature->GenerateUIElement(JoystickPath, UI_Priority::VeryLow));
   }
   if (!_moveInput) _moveInput = std::make_unique<JoystickInput>(*world_);
-  if (!sceneLoaded_) sceneLoaded_ = world_->sceneLoaded.Add([this](engine::Scene&) { Reinitialize(); });
+  if (_sceneFeature != nullptr && !sceneLoaded_)
+    sceneLoaded_ = _sceneFeature->OnSceneLoaded.Add([this] { Reinitialize(); });
 }
 
 void MoveFeature::Reinitialize() {
@@ -29,12 +33,15 @@ IMoveInput* MoveFeature::GetMoveInput() {
 }
 
 void MoveFeature::Dispose() {
-  if (sceneLoaded_ && world_ != nullptr) world_->sceneLoaded.Remove(sceneLoaded_);
+  if (sceneLoaded_ && _sceneFeature != nullptr) _sceneFeature->OnSceneLoaded.Remove(sceneLoaded_);
   sceneLoaded_ = {};
 }
 
 void MoveFeature::Describe(engine::Schema<MoveFeature>& feature) {
-  feature.Base<BaseFeature<>>().Service(&MoveFeature::world_).Service(&MoveFeature::_runtimeUIFeature);
+  feature.Base<BaseFeature<>>()
+      .Service(&MoveFeature::world_)
+      .Service(&MoveFeature::_runtimeUIFeature)
+      .Service(&MoveFeature::_sceneFeature);
 }
 
 }  // namespace game

@@ -9,13 +9,13 @@
 
 namespace engine {
 class Object;
-class Scene;
 class World;
 }  // namespace engine
 
 namespace game {
 
-class IBottomUiLayer;
+class RuntimeUIFeature;
+class SceneFeature;
 
 /// The run-long owner of the on-screen stick: it puts the floating joystick on the lowest
 /// interface layer, offers it to the movement controllers as their move input, and lets go
@@ -30,7 +30,8 @@ class MoveFeature : public BaseFeature<> {
   MoveFeature(const MoveFeature&) = delete;
   MoveFeature& operator=(const MoveFeature&) = delete;
 
-  /// Creates the joystick (when the runtime interface is bound) and listens for scene loads.
+  /// Creates the joystick on the lowest interface layer (when the runtime interface is bound)
+  /// and releases it after every scene load (when the scene service is bound).
   void Initialize();
   /// Releases the stick: both axes read 0 until the next touch.
   void Reinitialize();
@@ -43,7 +44,8 @@ class MoveFeature : public BaseFeature<> {
 
  private:
   engine::World* world_ = nullptr;
-  IBottomUiLayer* _runtimeUIFeature = nullptr;
+  RuntimeUIFeature* _runtimeUIFeature = nullptr;
+  SceneFeature* _sceneFeature = nullptr;
   engine::Handle<engine::Object> _moveJoystick;
   std::unique_ptr<JoystickInput> _moveInput;
   engine::Connection sceneLoaded_;

@@ -3,12 +3,13 @@
 #include <stdexcept>
 
 #include "engine/scene/World.h"
-#include "game/kit/boosts/MemoryKitSaves.h"
+#include "game/framework/save/JsonSaveFeature.h"
 #include "game/kit/boosts/PlayerBoostFeature.h"
 #include "game/kit/boosts/Save_Load_Stats.h"
 #include "game/kit/boosts/Stats.h"
 #include "game/kit/movement/MovementController.h"
 #include "game/kit/movement/Save_Load_MovementSpeed.h"
+#include "platform/device/MemoryStorage.h"
 #include "support/ExpectLog.h"
 
 namespace game {
@@ -16,14 +17,21 @@ namespace {
 
 using Type = PlayerBoostType;
 
-/// A world with the kit's save store in memory and the boost store bound and loaded.
+/// A world in a shelter scene with the save store over storage in memory, and the boost store
+/// bound and injected.
 class Boosts : public testing::Test {
  protected:
   Boosts() {
-    world.services.Bind<IKitSaveStore>(&saves);
+    world.buildList = {"FlopHouse1"};
+    world.services.Bind<engine::World>(&world);
+    world.services.Bind<engine::IStorage>(&storage);
+    world.services.BindLazy<JsonSaveFeature, ISaveFeature>();
     world.services.Bind<PlayerBoostFeature>(&boosts);
     world.services.Inject(&boosts);
+    world.LoadScene("FlopHouse1");
   }
+
+  ISaveFeature& saves() { return *world.services.Get<ISaveFeature>(); }
 
   Stats& MakeStats(std::vector<Stat> own, bool boosted = false) {
     return world.CreateObject("stats").AddComponent<Stats>([&](Stats& made) {
@@ -33,7 +41,7 @@ class Boosts : public testing::Test {
   }
 
   engine::World world;
-  MemoryKitSaves saves;
+  platform::MemoryStorage storage;
   PlayerBoostFeature boosts;
 };
 
@@ -53,7 +61,7 @@ TEST_F(Boosts, AFirstRunLoadsEveryBoostAsZeroAndAddsAreSavedInThePlayersFile) {
       engine::LogLevel::Info, "PlayerBoostFeature: Added 0.05% boost to MovementSpeed. New value: 0.1%"));
   boosts.AddBoost(Type::TipsIncome, 0.3f);
   boosts.RemoveBoost(Type::TipsIncome);
-  EXPECT_EQ(saves.LoadText("PlayerBoost_TipsIncome", KitSaveFile::Player), "0");
+  EXPECT_EQ(saves().LoadText("PlayerBoost_TipsIncome", SaveFileVariant::Player), "0");
 
   PlayerBoostFeature later;
   world.services.Inject(&later);
@@ -130,34 +138,54 @@ TEST_F(Boosts, ReferencesInALoopReadZeroWithAnError) {
   EXPECT_EQ(a.GetStat("Gain"), 0);
 }
 
-TEST_F(Boosts, TheStatsSaverKeepsAnUnreadableValueAtItsAuthoredOneAndSavesOnEveryUpgrade) {
+TEST_F(Boosts, TheStatsSaverLoadsAtCreationKeepsAnUnreadableValueAtItsAuthoredOneAndSavesOnUpgrades) {
+  saves().SaveText("7.5", "W_Gain", SaveFileVariant::FlopHouseSpecific);
+  saves().SaveText("fast", "W_Speed", SaveFileVariant::FlopHouseSpecific);
   engine::Object& worker = world.CreateObject("worker");
   Stats& stats = worker.AddComponent<Stats>([](Stats& made) { made.stats = {{"Gain", 3}, {"Speed", 2}}; });
-  auto& saver = worker.AddComponent<Save_Load_Stats>([](auto& made) { made.Key = "W_"; });
-  saves.SaveText("7.5", "W_Gain", KitSaveFile::FlopHouseSpecific);
-  saves.SaveText("fast", "W_Speed", KitSaveFile::FlopHouseSpecific);
-  saver.Load();
+  worker.AddComponent<Save_Load_Stats>([](auto& made) {
+    made.Key = "W_";
+    made.LoadInAwake = true;
+  });
   EXPECT_FLOAT_EQ(stats.GetStat("Gain"), 7.5f);
   EXPECT_FLOAT_EQ(stats.GetStat("Speed"), 2);
   stats.AddOne("Speed");
-  EXPECT_EQ(saves.LoadText("W_Speed", KitSaveFile::FlopHouseSpecific), "3");
-  EXPECT_EQ(saves.LoadText("W_Gain", KitSaveFile::FlopHouseSpecific), "7.5");
+  EXPECT_EQ(saves().LoadText("W_Speed", SaveFileVariant::FlopHouseSpecific), "3");
+  EXPECT_EQ(saves().LoadText("W_Gain", SaveFileVariant::FlopHouseSpecific), "7.5");
+
+  // Read through an asset and with nothing stored, the own list is left as authored.
+  engine::Object& zone = world.CreateObject("zone");
+  Stats& shared = zone.AddComponent<Stats>([](Stats& made) {
+    made.stats = {{"Gain", 1}};
+    made.statsData = std::make_shared<StatsData>();
+    made.statsData->stats = {{"Gain", 5}};
+  });
+  zone.AddComponent<Save_Load_Stats>([](auto& made) { made.Key = "Z_"; }).Load();
+  EXPECT_FLOAT_EQ(shared.stats[0].Value, 1);
 }
 
-TEST_F(Boosts, TheSpeedSaverWritesTheSharedAssetOnlyWhenItsKeyIsStored) {
+TEST_F(Boosts, TheSpeedSaverLoadsOnlyAStoredSpeedReadsAnUnreadableOneAsOneAndSavesAtAPause) {
   auto config = std::make_shared<MovementConfig>();
   config->Speed = 4;
   engine::Object& walker = world.CreateObject("walker");
   walker.AddComponent<MovementController>([&](auto& made) { made.config = config; });
-  auto& saver = walker.AddComponent<Save_Load_MovementSpeed>([](auto& made) { made.Key = "P_"; });
-  saver.Load();
+  auto& saver = walker.AddComponent<Save_Load_MovementSpeed>([](auto& made) {
+    made.Key = "P_";
+    made.LoadInStart = true;
+    made.SaveInQuit = true;
+  });
+  world.Step(0.02f);
   EXPECT_EQ(config->Speed, 4);
+  EXPECT_FALSE(saves().IsKeyPresent("P_MOVEMENT_SPEED", SaveFileVariant::FlopHouseSpecific));
+
   config->Speed = 6;
-  saver.Save();
-  config->Speed = 1;
+  world.ApplicationPause(true);
+  config->Speed = 2;
   saver.Load();
   EXPECT_EQ(config->Speed, 6);
-  EXPECT_TRUE(saves.IsKeyPresent("P_MOVEMENT_SPEED", KitSaveFile::FlopHouseSpecific));
+  saves().SaveText("fast", "P_MOVEMENT_SPEED", SaveFileVariant::FlopHouseSpecific);
+  saver.Load();
+  EXPECT_EQ(config->Speed, 1);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
-#include "game/kit/boosts/MemoryKitSaves.h"
+#include "game/framework/save/JsonSaveFeature.h"
+#include "game/framework/scene/SceneFeature.h"
 #include "game/kit/boosts/PlayerBoostFeature.h"
 #include "game/kit/movement/MoveFeature.h"
 #include "game/kit/movement/Player.h"
 #include "game/kit/movement/TopDownCharacterMovementControllerRb.h"
+#include "platform/device/MemoryStorage.h"
 #include "support/ExpectLog.h"
 
 namespace game {
@@ -26,11 +28,14 @@ class HeldStick : public MoveInput {
   float Vertical() override { return y; }
 };
 
-/// A player on a body, seen by a camera from behind and above, with the boost store bound.
+/// A player on a body, seen by a camera from behind and above, with the boost store bound
+/// over the save store in memory.
 class BodyWalker : public testing::Test {
  protected:
   BodyWalker() {
-    world.services.Bind<IKitSaveStore>(&saves);
+    world.services.Bind<engine::World>(&world);
+    world.services.Bind<engine::IStorage>(&storage);
+    world.services.BindLazy<JsonSaveFeature, ISaveFeature>();
     world.services.Bind<PlayerBoostFeature>(&boosts);
     world.services.Inject(&boosts);
     boosts.Initialize();
@@ -70,7 +75,7 @@ class BodyWalker : public testing::Test {
   }
 
   engine::World world;
-  MemoryKitSaves saves;
+  platform::MemoryStorage storage;
   PlayerBoostFeature boosts;
   std::shared_ptr<MovementConfig> config = std::make_shared<MovementConfig>();
   engine::Object* camera = nullptr;
@@ -210,15 +215,19 @@ TEST(JoystickRelease, AStickHeldThroughASceneLoadReadsZeroUntilItRestsOrANewTouc
   auto& input = world.GetSystem<engine::Input>();
   engine::Vec2 held{0, 1};
   input.AddAxisFeed({}, [&] { return held; });
+  world.buildList = {"FlopHouse1"};
+  SceneFeature scenes(world);
+  scenes.Initialize(std::make_shared<SceneFeatureConfig>());
   MoveFeature feature;
   world.services.Bind<engine::World>(&world);
+  world.services.Bind<SceneFeature>(&scenes);
   world.services.Inject(&feature);
   feature.Initialize();
   IMoveInput& stick = *feature.GetMoveInput();
   world.Step(1.0f / 60);
   EXPECT_EQ(stick.Vertical(), 1);
 
-  world.sceneLoaded.Raise(world.activeScene());
+  ASSERT_TRUE(world.LoadScene("FlopHouse1"));
   world.Step(1.0f / 60);
   EXPECT_EQ(stick.Vertical(), 0);
   input.Press({10, 10});
@@ -232,6 +241,7 @@ TEST(JoystickRelease, AStickHeldThroughASceneLoadReadsZeroUntilItRestsOrANewTouc
   held = {0.5f, 0};
   EXPECT_EQ(stick.Horizontal(), 0.5f);
   feature.Dispose();
+  scenes.Dispose();
 }
 
 TEST(PlayerMarker, TheLastCreatedPlayerIsFoundUntilItIsDestroyed) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "game/kit/camera/CameraManager.h"
@@ -10,6 +13,18 @@
 namespace {
 
 using FirstFloorPlayer = support::GameFixture;
+
+/// The clip that weighs most in the player's locomotion blend at `value`: in a line of clips
+/// blended by a parameter, the one whose threshold lies nearest.
+std::string Leading(const engine::AnimatorInstance& animator, float value) {
+  const engine::AnimatorState* blend = animator.Controller().layers.at(0).FindState("Locomotion");
+  if (blend == nullptr || blend->blend.empty()) return "no blend";
+  const engine::BlendMotion* nearest = &blend->blend.front();
+  for (const engine::BlendMotion& motion : blend->blend) {
+    if (std::abs(motion.threshold - value) < std::abs(nearest->threshold - value)) nearest = &motion;
+  }
+  return nearest->clip->Name();
+}
 
 TEST_F(FirstFloorPlayer, WalksWithTheKeysFollowedByTheCameraTurnsToItsWayAndTellsTheAnimatorTheBaseSpeed) {
   BootShipped("Demo");
@@ -34,10 +49,19 @@ TEST_F(FirstFloorPlayer, WalksWithTheKeysFollowedByTheCameraTurnsToItsWayAndTell
   EXPECT_LT(player.transform().forward().x, -0.95f);
   EXPECT_LT(camera.position().x, cameraX - 2);
   EXPECT_FLOAT_EQ(animator->instance()->GetFloat("Spead"), walker->Speed() / 9);
+  EXPECT_EQ(animator->instance()->CurrentState(), "Locomotion");
+  EXPECT_EQ(Leading(*animator->instance(), animator->instance()->GetFloat("Spead")), "Walk");
   input.KeyUp("D");
   Step(0.1);
   EXPECT_EQ(animator->instance()->GetFloat("Spead"), 0);
+  EXPECT_EQ(Leading(*animator->instance(), 0), "Idle");
   EXPECT_TRUE(walker->isStop());
+
+  // Only a base speed raised to about twice the usual one runs.
+  walker->SetSpeed(walker->Speed() * 2);
+  input.KeyDown("D");
+  Step(0.2);
+  EXPECT_EQ(Leading(*animator->instance(), animator->instance()->GetFloat("Spead")), "Run");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "game/kit/movement/IBottomUiLayer.h"
+#include "game/boot/GameTypes.h"
+#include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/kit/movement/MoveFeature.h"
 #include "game/kit/movement/TopDownCharacterMovementController.h"
 
@@ -52,32 +54,27 @@ TEST(TransformWalker, MovesByItsTransformAtBaseSpeedPlusTheAbsoluteBonusAndFaces
   EXPECT_NEAR(walker.transform().forward().x, -1, 1e-4f);
 }
 
-/// The run-wide interface as far as the movement needs it: it counts what it was asked for.
-class BottomLayer : public IBottomUiLayer {
- public:
-  explicit BottomLayer(engine::World& world) : world_(world) {}
-  std::vector<std::string> asked;
-  engine::Object* GenerateUIElement(const std::string& path) override {
-    asked.push_back(path);
-    return &world_.CreateObject("stick");
-  }
-
- private:
-  engine::World& world_;
-};
-
-TEST(MoveFeatureSetUp, PlacesTheFloatingJoystickOnceAndWalkersWithoutAnInputTakeIt) {
+TEST(MoveFeatureSetUp, PlacesTheFloatingJoystickOnceOnTheLowestLayerAndWalkersWithoutAnInputTakeIt) {
   engine::World world;
-  BottomLayer layer(world);
-  MoveFeature feature;
+  RegisterGameTypes(world);
+  engine::Assets assets(world, SHELTER_CONTENT_DIR);
   world.services.Bind<engine::World>(&world);
-  world.services.Bind<IBottomUiLayer>(&layer);
+  world.services.Bind<engine::Assets>(&assets);
+  RuntimeUIFeature ui;
+  world.services.Bind<RuntimeUIFeature>(&ui);
+  world.services.Inject(&ui);
+  ui.Initialize();
+  MoveFeature feature;
   world.services.Bind<MoveFeature>(&feature);
   world.services.Inject(&feature);
   feature.Initialize();
   feature.Initialize();
-  EXPECT_EQ(layer.asked, std::vector<std::string>{"UI/JoyStick/FloatingJoystick"});
-  EXPECT_NE(feature.joystick(), nullptr);
+  ASSERT_NE(feature.joystick(), nullptr);
+  EXPECT_EQ(feature.joystick()->name, "FloatingJoystick");
+  engine::Transform* lowest = ui.PriorityContainer(UI_Priority::VeryLow);
+  ASSERT_NE(lowest, nullptr);
+  ASSERT_EQ(lowest->childCount(), 1u);
+  EXPECT_EQ(lowest->GetChild(0), &feature.joystick()->transform());
 
   auto& input = world.GetSystem<engine::Input>();
   input.KeyDown("Up");
