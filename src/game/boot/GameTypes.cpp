@@ -20,6 +20,9 @@
 #include "game/framework/remote/RemoteTypes.h"
 #include "game/framework/save/SaveTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
+#include "game/kit/fade/FadeTypes.h"
+#include "game/kit/haptics/HapticTypes.h"
+#include "game/kit/sound/SoundTypes.h"
 
 namespace game {
 
@@ -39,6 +42,9 @@ void RegisterGameTypes(engine::World& world) {
   RegisterPopupTypes(world.types);
   RegisterSceneFlowTypes(world.types);
   RegisterSaveTypes(world.types);
+  RegisterHapticTypes(world.types);
+  RegisterSoundTypes(world.types);
+  RegisterFadeTypes(world.types);
 }
 
 }  // namespace game

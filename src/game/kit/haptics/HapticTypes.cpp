@@ -1,0 +1,13 @@
+#include "game/kit/haptics/HapticTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/kit/haptics/HapticActivator.h"
+#include "game/kit/haptics/HapticManager.h"
+
+namespace game {
+
+void RegisterHapticTypes(engine::TypeRegistry& types) {
+  types.Add<HapticManager>().Add<HapticActivator>();
+}
+
+}  // namespace game
