@@ -23,8 +23,9 @@ float StepSeconds(const FadeObjectsSettingsModel& model) {
 /// Seconds between two checks; a rate that is not above 0 falls back to ten a second.
 double CheckSeconds(const FadeObjectsSettingsModel& model) {
   if (!(model.ChecksPerSecond > 0)) {
-    engine::Log::Warning("[FadeObjectBlockingPlayerFeature] ChecksPerSecond {} is not above 0; checking 10 a second",
-                         model.ChecksPerSecond);
+    engine::Log::Warning(
+        "[FadeObjectBlockingPlayerFeature] ChecksPerSecond {} is not above 0; checking 10 a second",
+        model.ChecksPerSecond);
     return 0.1;
   }
   return 1.0 / static_cast<double>(model.ChecksPerSecond);
@@ -55,8 +56,8 @@ void FadeObjectBlockingPlayerFeature::OnInitialize() {
     engine::Log::Error("[FadeObjectBlockingPlayerFeature] Not injected: nothing will fade");
     return;
   }
-  check_ = _monoFeature->StartCoroutine(
-      [this](engine::Component& runner) { return CheckRoutine(runner, *this); });
+  check_ =
+      _monoFeature->StartCoroutine([this](engine::Component& runner) { return CheckRoutine(runner, *this); });
 }
 
 engine::Routine FadeObjectBlockingPlayerFeature::CheckRoutine(engine::Component&,
@@ -77,16 +78,19 @@ void FadeObjectBlockingPlayerFeature::Check(uint32_t mask) {
   engine::SceneCamera* camera = Camera();
   if (camera == nullptr) return;
   auto& physics = world_->GetSystem<engine::PhysicsSystem>();
-  auto found = physics.RaycastAll(camera->transform().position(), camera->transform().forward(), kRayLength, mask,
-                                  kMaxHits);
-  for (size_t i = 0; i < found.size() && i < kMaxHits; ++i) _hits[i] = engine::Handle<engine::Object>(&found[i].collider->object());
+  auto found = physics.RaycastAll(camera->transform().position(), camera->transform().forward(), kRayLength,
+                                  mask, kMaxHits);
+  for (size_t i = 0; i < found.size() && i < kMaxHits; ++i)
+    _hits[i] = engine::Handle<engine::Object>(&found[i].collider->object());
 
   for (const auto& hit : _hits) {
     engine::Object* object = hit.Get();
-    FadingObjectController* controller = object != nullptr ? object->GetComponent<FadingObjectController>() : nullptr;
+    FadingObjectController* controller =
+        object != nullptr ? object->GetComponent<FadingObjectController>() : nullptr;
     if (controller == nullptr || IsBlocking(*controller)) continue;
     StartFade(*controller, true);
-    _objectsBlockingView.push_back({engine::Handle<FadingObjectController>(controller), controller->Position});
+    _objectsBlockingView.push_back(
+        {engine::Handle<FadingObjectController>(controller), controller->Position});
   }
 
   for (size_t i = 0; i < _objectsBlockingView.size();) {
@@ -115,7 +119,8 @@ bool FadeObjectBlockingPlayerFeature::IsFading(const FadingObjectController& con
 }
 
 void FadeObjectBlockingPlayerFeature::DropDestroyed() {
-  std::erase_if(_objectsBlockingView, [](const Blocking& blocking) { return !blocking.controller.IsAlive(); });
+  std::erase_if(_objectsBlockingView,
+                [](const Blocking& blocking) { return !blocking.controller.IsAlive(); });
   std::vector<engine::Routine> stopped;
   std::erase_if(_runningCoroutines, [&](RunningFade& fade) {
     if (fade.controller.IsAlive()) return false;
@@ -153,7 +158,8 @@ void FadeObjectBlockingPlayerFeature::Forget(uint64_t id) {
   std::erase_if(_runningCoroutines, [id](const RunningFade& fade) { return fade.id == id; });
 }
 
-bool FadeObjectBlockingPlayerFeature::Step(FadingObjectController& controller, float from, float to, float factor) {
+bool FadeObjectBlockingPlayerFeature::Step(FadingObjectController& controller, float from, float to,
+                                           float factor) {
   float clamped = std::clamp(factor, 0.0f, 1.0f);
   // In single precision from + (to − from) need not come back to `to`: the last step writes it.
   bool last = clamped >= 1;
@@ -164,14 +170,17 @@ bool FadeObjectBlockingPlayerFeature::Step(FadingObjectController& controller, f
   return last;
 }
 
-engine::Routine FadeObjectBlockingPlayerFeature::FadeOut(engine::Component&, FadeObjectBlockingPlayerFeature& feature,
-                                                         engine::Handle<FadingObjectController> handle, uint64_t id) {
+engine::Routine FadeObjectBlockingPlayerFeature::FadeOut(engine::Component&,
+                                                         FadeObjectBlockingPlayerFeature& feature,
+                                                         engine::Handle<FadingObjectController> handle,
+                                                         uint64_t id) {
   const FadeObjectsSettingsModel& settings = *feature.model;
   float step = StepSeconds(settings);
   FadingObjectController* controller = handle.Get();
   if (controller != nullptr) {
     SetBlended(*controller, true);
-    for (int n = 1; FirstMaterial(*controller) != nullptr && FirstMaterial(*controller)->tint.a > settings.FadedAlpha;
+    for (int n = 1;
+         FirstMaterial(*controller) != nullptr && FirstMaterial(*controller)->tint.a > settings.FadedAlpha;
          ++n) {
       float factor = settings.FadeSpeed * step * static_cast<float>(n);
       if (Step(*controller, controller->InitialAlpha, settings.FadedAlpha, factor)) break;
@@ -183,8 +192,10 @@ engine::Routine FadeObjectBlockingPlayerFeature::FadeOut(engine::Component&, Fad
   feature.Forget(id);
 }
 
-engine::Routine FadeObjectBlockingPlayerFeature::FadeIn(engine::Component&, FadeObjectBlockingPlayerFeature& feature,
-                                                        engine::Handle<FadingObjectController> handle, uint64_t id) {
+engine::Routine FadeObjectBlockingPlayerFeature::FadeIn(engine::Component&,
+                                                        FadeObjectBlockingPlayerFeature& feature,
+                                                        engine::Handle<FadingObjectController> handle,
+                                                        uint64_t id) {
   const FadeObjectsSettingsModel& settings = *feature.model;
   float step = StepSeconds(settings);
   FadingObjectController* controller = handle.Get();

@@ -6,7 +6,8 @@ namespace game {
 
 uint32_t FadeObjectsSettingsModel::Mask(engine::World& world) const {
   uint32_t mask = 0;
-  for (const std::string& layer : LayerMask) mask |= 1u << (static_cast<unsigned>(world.LayerIndex(layer)) & 31u);
+  for (const std::string& layer : LayerMask)
+    mask |= 1u << (static_cast<unsigned>(world.LayerIndex(layer)) & 31u);
   return mask;
 }
 

@@ -27,7 +27,8 @@ std::size_t FadingObjectController::Hash() const {
 }
 
 void FadingObjectController::Describe(engine::Schema<FadingObjectController>& controller) {
-  controller.Base<BaseController<BaseControllerConfig>>().Field("Renderers", &FadingObjectController::Renderers);
+  controller.Base<BaseController<BaseControllerConfig>>().Field("Renderers",
+                                                                &FadingObjectController::Renderers);
 }
 
 }  // namespace game

@@ -27,9 +27,7 @@ void HapticFeature::Initialize() {
 }
 
 void HapticFeature::Describe(engine::Schema<HapticFeature>& feature) {
-  feature.Base<BaseFeature<>>()
-      .Service(&HapticFeature::_diInstanceGenerator)
-      .Service(&HapticFeature::world_);
+  feature.Base<BaseFeature<>>().Service(&HapticFeature::_diInstanceGenerator).Service(&HapticFeature::world_);
 }
 
 }  // namespace game

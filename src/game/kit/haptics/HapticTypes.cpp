@@ -6,8 +6,6 @@
 
 namespace game {
 
-void RegisterHapticTypes(engine::TypeRegistry& types) {
-  types.Add<HapticManager>().Add<HapticActivator>();
-}
+void RegisterHapticTypes(engine::TypeRegistry& types) { types.Add<HapticManager>().Add<HapticActivator>(); }
 
 }  // namespace game

@@ -25,7 +25,8 @@ void SoundSettingsWithButtons::LoadChannel(const Channel& channel) {
 }
 
 void SoundSettingsWithButtons::Show(const Channel& channel) {
-  if (Mixer != nullptr) Mixer->SetVolumeDb(channel.group, channel.enabled ? channel.onValue : channel.offValue);
+  if (Mixer != nullptr)
+    Mixer->SetVolumeDb(channel.group, channel.enabled ? channel.onValue : channel.offValue);
   if (engine::ImageView* image = channel.offImage.Get()) image->object().SetActive(!channel.enabled);
 }
 

@@ -46,7 +46,9 @@ class SoundSettingsWithButtons : public Save_LoadBase {
     float offValue;
     engine::Handle<engine::ImageView>& offImage;
   };
-  Channel Music() { return {MusicGroupName, "_music", MUSIC_ENABLED, MUSIC_ON_VALUE, MUSIC_OFF_VALUE, MusicOffImage}; }
+  Channel Music() {
+    return {MusicGroupName, "_music", MUSIC_ENABLED, MUSIC_ON_VALUE, MUSIC_OFF_VALUE, MusicOffImage};
+  }
   Channel Effects() {
     return {EffectsGroupName, "_effects", SFX_ENABLED, SFX_ON_VALUE, SFX_OFF_VALUE, EffectsOffImage};
   }

@@ -35,7 +35,8 @@ void SoundSettingsWithSliders::Load() {
       music->onValueChanged.AddListener(owner, [this](float x) { Apply(MusicGroupName, startMusic, x); });
     }
     if (engine::Slider* effects = Effects.Get()) {
-      effects->onValueChanged.AddListener(owner, [this](float x) { Apply(EffectsGroupName, startEffects, x); });
+      effects->onValueChanged.AddListener(owner,
+                                          [this](float x) { Apply(EffectsGroupName, startEffects, x); });
     }
   }
   LoadChannel(Music.Get(), MusicGroupName, startMusic, Key + "_music");
@@ -60,7 +61,8 @@ void SoundSettingsWithSliders::LoadChannel(engine::Slider* slider, const std::st
 
 void SoundSettingsWithSliders::Save() {
   if (_saveFeature == nullptr) return;
-  if (engine::Slider* music = Music.Get()) _saveFeature->Save(music->value(), Key + "_music", SaveFileVariant::General);
+  if (engine::Slider* music = Music.Get())
+    _saveFeature->Save(music->value(), Key + "_music", SaveFileVariant::General);
   if (engine::Slider* effects = Effects.Get())
     _saveFeature->Save(effects->value(), Key + "_effects", SaveFileVariant::General);
 }

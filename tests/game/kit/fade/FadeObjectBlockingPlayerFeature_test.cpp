@@ -45,14 +45,17 @@ class FadeTest : public testing::Test {
     wall.AddComponent<engine::Collider>([](engine::Collider& box) { box.size = {2, 2, 0.2f}; });
     for (int i = 0; i < surfaces; ++i) {
       engine::Object& surface = world.CreateObject("Surface", &wall.transform());
-      surface.AddComponent<engine::MeshRenderer>([&](engine::MeshRenderer& renderer) { renderer.tint.a = alpha; });
+      surface.AddComponent<engine::MeshRenderer>(
+          [&](engine::MeshRenderer& renderer) { renderer.tint.a = alpha; });
     }
     return wall.AddComponent<FadingObjectController>();
   }
   static float Alpha(const FadingObjectController& controller, size_t surface = 0) {
     return controller.Materials.at(surface)->tint.a;
   }
-  static bool Blended(const FadingObjectController& controller) { return controller.Materials.at(0)->transparent; }
+  static bool Blended(const FadingObjectController& controller) {
+    return controller.Materials.at(0)->transparent;
+  }
 
   void Step(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) world.Step(1.0f / 60);

@@ -41,7 +41,8 @@ class HapticTest : public testing::Test {
   }
 
   HapticManager& AddManager(const std::string& name = "HapticManager") {
-    return world.CreateObject(name).AddComponent<HapticManager>([](HapticManager& made) { made.Key = "Haptic"; });
+    return world.CreateObject(name).AddComponent<HapticManager>(
+        [](HapticManager& made) { made.Key = "Haptic"; });
   }
   void StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60);
@@ -70,7 +71,8 @@ TEST_F(HapticTest, RepeatedLightRequestsBuzzOncePerThrottleTickAndNotWhileOff) {
   }
   ASSERT_EQ(buzzedAt.size(), 5u);
   EXPECT_EQ(Count(HapticPreset::LightImpact), 5u);
-  for (size_t i = 1; i < buzzedAt.size(); ++i) EXPECT_GT(buzzedAt[i] - buzzedAt[i - 1], manager.RepetetiveTimeStep);
+  for (size_t i = 1; i < buzzedAt.size(); ++i)
+    EXPECT_GT(buzzedAt[i] - buzzedAt[i - 1], manager.RepetetiveTimeStep);
 
   // While off, a tick spends the request without playing it, and presets are dropped.
   manager.SetOff();
@@ -140,35 +142,55 @@ TEST_F(HapticTest, TheFirstManagerIsTheRunsAndRequestsWithoutOneAreDropped) {
   EXPECT_EQ(haptics.Played().size(), 1u);
 }
 
-TEST_F(HapticTest, TheFeatureMakesTheManagerFromItsTemplateForTheWholeRun) {
-  support::TempContent content;
-  content.Write("Managers/HapticManager",
-                {{"object",
-                  {{"name", "HapticManager"},
-                   {"components",
-                    {{{"type", "HapticManager"}, {"Key", "HapticIsOn"}, {"LoadInStart", true}}}}}}});
-  engine::Assets assets(world, content.root());
-  world.services.Bind<engine::Assets>(&assets);
-  world.services.Own<DiInstanceGenerator>(std::make_unique<DiInstanceGenerator>(world));
-  world.services.Get<ISaveFeature>()->Save(false, "HapticIsOn", SaveFileVariant::FlopHouseSpecific);
+/// One run of the game's own haptic manager template over a storage that outlives it.
+struct HapticRun {
+  HapticRun(platform::MemoryStorage& storage, const std::string& shelter) : preferences(storage) {
+    RegisterSaveTypes(world.types);
+    RegisterHapticTypes(world.types);
+    world.buildList = {"FlopHouse1", "FlopHouse2"};
+    world.services.Bind<engine::World>(&world);
+    world.services.Bind<engine::Assets>(&assets);
+    world.services.Bind<engine::IStorage>(&storage);
+    world.services.Bind<engine::IPreferences>(&preferences);
+    world.services.Bind<engine::IHaptics>(&haptics);
+    world.services.BindLazy<JsonSaveFeature, ISaveFeature>();
+    world.services.Own<DiInstanceGenerator>(std::make_unique<DiInstanceGenerator>(world));
+    world.LoadScene(shelter);
+    world.services.Inject(&feature);
+    feature.Initialize();
+    world.Step(1.0f / 60);
+  }
 
+  engine::World world;
+  engine::Assets assets{world, SHELTER_CONTENT_DIR};
+  platform::FilePreferences preferences;
+  support::FakeHaptics haptics;
   HapticFeature feature;
-  EXPECT_EQ(feature.Manager(), nullptr);
-  world.services.Inject(&feature);
-  feature.Initialize();
-  HapticManager* manager = feature.Manager();
-  ASSERT_NE(manager, nullptr);
-  EXPECT_EQ(HapticManager::Instance(world), manager);
-  StepFrames(1);
-  EXPECT_FALSE(manager->IsHapticOn()) << "loaded at its start";
+};
 
-  world.LoadScene("FlopHouse2");
-  StepFrames(1);
-  EXPECT_EQ(feature.Manager(), manager);
-  manager->Haptic_Soft();
-  manager->SetOn();
-  manager->Haptic_Soft();
-  EXPECT_EQ(haptics.Played(), (std::vector<HapticPreset>{HapticPreset::SoftImpact}));
+TEST(HapticRuns, TheSwitchSurvivesAShelterChangeAndARestart) {
+  platform::MemoryStorage storage;
+  {
+    HapticRun first(storage, "FlopHouse1");
+    HapticManager* manager = first.feature.Manager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(HapticManager::Instance(first.world), manager);
+    EXPECT_TRUE(manager->IsHapticOn()) << "a first run has nothing stored";
+    first.world.LoadScene("FlopHouse2");
+    first.world.Step(1.0f / 60);
+    ASSERT_EQ(first.feature.Manager(), manager) << "kept across shelter changes";
+    manager->SetOff();
+    manager->Haptic_Soft();
+    EXPECT_TRUE(first.haptics.Played().empty());
+    first.world.ApplicationQuit();
+  }
+  // The next run opens in the shelter it was quit in.
+  HapticRun second(storage, "FlopHouse2");
+  ASSERT_NE(second.feature.Manager(), nullptr);
+  EXPECT_FALSE(second.feature.Manager()->IsHapticOn()) << "loaded when the manager starts";
+  second.feature.Manager()->SetOn();
+  second.feature.Manager()->Haptic_Soft();
+  EXPECT_EQ(second.haptics.Played(), (std::vector<HapticPreset>{HapticPreset::SoftImpact}));
 }
 
 TEST_F(HapticTest, AMissingTemplateLeavesTheFeatureWithoutAManager) {
