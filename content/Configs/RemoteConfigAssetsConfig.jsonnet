@@ -3,7 +3,7 @@
 // "Configs/MovementConfig" is "MovementConfig_speed"); list an asset here once its feature exists.
 {
   type: 'RemoteConfigAssetsConfig',
-  assets: [],
+  assets: ['Configs/PlayerMovement', 'Configs/CameraConfig'],
   runOnRemoteFetchedEvent: true,
   runAtStart: false,
   useAssetNamePrefix: true,

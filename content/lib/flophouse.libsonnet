@@ -36,6 +36,22 @@ local longWall(name, z, gapX=null) =
       wall(name + ' Right', [width / 2 - rightLength / 2, 0, z], rightLength),
     ];
 
+local followCamera(name, offset) = s.object(name, [{
+  type: 'VirtualCamera',
+  follow: 'Player',
+  followOffset: offset,
+  damping: [0.25, 0.25, 0.25],
+  fieldOfView: 38,
+}]);
+
+local showCamera(name) = s.object(name, [{
+  type: 'VirtualCamera',
+  priority: 0,
+  followOffset: [0, 11, -8],
+  damping: [0.4, 0.4, 0.4],
+  fieldOfView: 38,
+}]);
+
 local exitOf(exit) =
   local z = if exit.next then depth / 2 else -depth / 2;
   s.object(
@@ -62,15 +78,24 @@ local exitOf(exit) =
     {
       objects: leading + [
         s.object('Sun', [{ type: 'SceneLight', background: p.sky, shadowStrength: 0.55 }], rotation=[55, -35, 0]),
-        s.object('Main Camera', [{ type: 'SceneCamera', fieldOfView: 38 }, { type: 'CameraBrain' }],
-                 position=[0, 14, -16]),
-        s.object('VCam Player', [{
-          type: 'VirtualCamera',
-          follow: 'Player',
-          followOffset: [0, 13, -9.5],
-          damping: [0.25, 0.25, 0.25],
-          fieldOfView: 38,
-        }]),
+        // The camera director and its cameras; the first rig of a run lasts it, a later one leaves.
+        s.object('Camera Rig', [{
+          type: 'CameraManager',
+          config: 'Configs/CameraConfig',
+          MainCamera: 'Camera Rig/Follow',
+          MainCameraL: 'Camera Rig/Follow Left',
+          MainCameraR: 'Camera Rig/Follow Right',
+          AditionCamera1: 'Camera Rig/Show 1',
+          AditionCamera2: 'Camera Rig/Show 2',
+          OnUnfocusLayers: 4294967295,
+        }], [
+          s.object('Main Camera', [{ type: 'SceneCamera', fieldOfView: 38 }, { type: 'CameraBrain' }], position=[0, 14, -16]),
+          followCamera('Follow', [0, 13, -9.5]),
+          followCamera('Follow Left', [-3, 13, -9.5]),
+          followCamera('Follow Right', [3, 13, -9.5]),
+          showCamera('Show 1'),
+          showCamera('Show 2'),
+        ]),
         s.object('Scene Settings', [{ type: 'SceneSetings' }]),
         s.object('Floor', [
           s.meshRenderer('models/floor', tint=floorTint, castShadows=false),
@@ -88,7 +113,9 @@ local exitOf(exit) =
           s.capsuleCollider(0.35, 1.7, [0, 0.85, 0]),
           { type: 'CharacterBody', role: 'Player', seed: 7 },
           { type: 'Animator', controller: 'animation/controllers/player' },
-          { type: 'DemoPlayer', speed: 4.5 },
+          { type: 'Player' },
+          { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
+          { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
         ], position=playerPosition, layer='PLAYER'),
       ]
       + [exitOf(e) for e in exits]

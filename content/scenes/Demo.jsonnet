@@ -15,17 +15,46 @@ local wall(name, position, length, yaw=0) = s.object(
   scale=[length, 1, 1],
 );
 
+local followCamera(name, offset) = s.object(name, [{
+  type: 'VirtualCamera',
+  priority: 0,
+  follow: 'Player',
+  followOffset: offset,
+  damping: [0.25, 0.25, 0.25],
+  fieldOfView: 38,
+}]);
+
+local showCamera(name) = s.object(name, [{
+  type: 'VirtualCamera',
+  priority: 0,
+  followOffset: [0, 11, -8],
+  damping: [0.4, 0.4, 0.4],
+  fieldOfView: 38,
+}]);
+
 {
   objects: [
     s.object('Sun', [{ type: 'SceneLight', background: p.sky, shadowStrength: 0.55 }], rotation=[55, -35, 0]),
-    s.object('Main Camera', [{ type: 'SceneCamera', fieldOfView: 38 }, { type: 'CameraBrain' }], position=[0, 14, -16]),
-    s.object('VCam Player', [{
-      type: 'VirtualCamera',
-      follow: 'Player',
-      followOffset: [0, 13, -9.5],
-      damping: [0.25, 0.25, 0.25],
-      fieldOfView: 38,
-    }]),
+    // The camera rig outlives the scene: the director points its player cameras at each
+    // new shelter's player.
+    s.object('Camera Rig', [{
+      type: 'CameraManager',
+      config: 'Configs/CameraConfig',
+      MainCamera: 'Camera Rig/Follow',
+      MainCameraL: 'Camera Rig/Follow Left',
+      MainCameraR: 'Camera Rig/Follow Right',
+      AditionCamera1: 'Camera Rig/Show 1',
+      AditionCamera2: 'Camera Rig/Show 2',
+      // Nothing is hidden while a target is held: the first floor has no full-screen views.
+      OnUnfocusLayers: 4294967295,
+    }], [
+      s.object('Main Camera', [{ type: 'SceneCamera', fieldOfView: 38 }, { type: 'CameraBrain' }], position=[0, 14, -16]),
+      followCamera('Follow', [0, 13, -9.5]),
+      followCamera('Follow Left', [-3, 13, -9.5]),
+      followCamera('Follow Right', [3, 13, -9.5]),
+      showCamera('Show 1'),
+      showCamera('Show 2'),
+    ]),
     s.object('Floor', [
       s.meshRenderer('models/floor', castShadows=false),
       s.boxCollider([16, 0.3, 24], [0, -0.15, 0]),
@@ -45,7 +74,9 @@ local wall(name, position, length, yaw=0) = s.object(
       s.capsuleCollider(0.35, 1.7, [0, 0.85, 0]),
       { type: 'CharacterBody', role: 'Player', seed: 7 },
       { type: 'Animator', controller: 'animation/controllers/player' },
-      { type: 'DemoPlayer', speed: 4.5 },
+      { type: 'Player' },
+      { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
+      { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
     ], position=[0, 0, -7], layer='PLAYER'),
     s.object('Visitor', [
       { type: 'NavAgent', speed: 2.2 },

@@ -42,6 +42,7 @@ void GameFixture::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
     clock->AdvanceSeconds(1.0 / 60);
     world->Step(1.0f / 60);
+    publisher.Update(1.0 / 60);
   }
 }
 

@@ -70,7 +70,9 @@ Collider* PhysicsSystem::Find(BodyId body) {
   return Handle<Collider>::FromRaw(static_cast<uint32_t>(data >> 32), static_cast<uint32_t>(data)).Get();
 }
 
-void PhysicsSystem::BeforePhysicsStep(float) {
+void PhysicsSystem::BeforePhysicsStep(float) { SyncFromScene(); }
+
+void PhysicsSystem::SyncFromScene() {
   std::erase_if(colliders_, [](const Handle<Collider>& handle) { return !handle.IsAlive(); });
   for (auto& handle : colliders_) {
     Collider* collider = handle.Get();
@@ -90,6 +92,8 @@ void PhysicsSystem::BeforePhysicsStep(float) {
 }
 
 void PhysicsSystem::PhysicsStep(float dt) {
+  // Poses that physics-step callbacks changed (a turn, a teleport) go in before the simulation.
+  SyncFromScene();
   simulation_.Step(dt);
   for (auto& handle : colliders_) {
     Collider* collider = handle.Get();

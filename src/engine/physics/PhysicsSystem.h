@@ -41,6 +41,7 @@ class PhysicsSystem final : public System {
  private:
   friend class Collider;
   friend class Rigidbody;
+  void SyncFromScene();
   void Add(Collider& collider);
   void Remove(Collider& collider);
   Collider* Find(BodyId body);

@@ -59,7 +59,6 @@ bool Boot(engine::World& world, engine::Assets& assets, const engine::Devices& d
     if (shelter && Client::BaseInstance(builtWorld) == nullptr) assets.Instantiate("Client");
     return assets.BuildScene(scene);
   });
-  if (devices.publisher != nullptr) devices.publisher->Setup();
   return world.LoadScene(world.buildList.front()) && world.lastSceneBuilt();
 }
 

@@ -2,12 +2,21 @@
 
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
+#include "game/framework/ads/AdsFeature.h"
+#include "game/framework/ads/AfkFeature.h"
+#include "game/framework/ads/InterstitialCheckFeature.h"
 #include "game/framework/core/DiInstanceGenerator.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/framework/save/JsonSaveFeature.h"
 #include "game/framework/scene/SceneFeature.h"
+#include "game/framework/timers/CornerTimersFeature.h"
+#include "game/framework/timers/TimeScaleFeature.h"
+#include "game/framework/timers/TimerFeature.h"
+#include "game/kit/boosts/PlayerBoostFeature.h"
+#include "game/kit/movement/MoveFeature.h"
 
 namespace game {
 namespace {
@@ -41,9 +50,16 @@ void Client::InitializeBindings() {
   FeatureBindings();
   // The container injects every queued instance.
   auto& services = world().services;
+  services.Inject(_interstitialCheckFeature);
   services.Inject(_monoService);
+  services.Inject(_moveFeature);
   services.Inject(_runtimeUIFeature);
   services.Inject(_sceneFeature);
+  services.Inject(_adsFeature);
+  services.Inject(_afkFeature);
+  services.Inject(_timerFeature);
+  services.Inject(_cornerTimersFeature);
+  services.Inject(_playerBoostFeature);
   _bindingsInitialized = true;
   statics.installed = true;
 }
@@ -61,15 +77,29 @@ void Client::CoreFeatureBindings() {
   auto& services = world().services;
   auto* assets = services.Get<engine::Assets>();
   BindSaveStore(services);
+  auto interstitialCheck = std::make_unique<InterstitialCheckFeature>();
+  interstitialCheck->Initialize(
+      assets != nullptr ? assets->Load<InterstitialParameters>("Configs/InterstitialParameters") : nullptr);
+  _interstitialCheckFeature = &BindFeature(services, std::move(interstitialCheck));
   _monoService = &BindFeature(services, std::make_unique<MonoFeature>(world()));
+  _moveFeature = &BindFeature(services, std::make_unique<MoveFeature>());
   _runtimeUIFeature =
       &BindFeature<RuntimeUIFeature, IOverlayUi>(services, std::make_unique<RuntimeUIFeature>());
   auto sceneFeature = std::make_unique<SceneFeature>(world());
   sceneFeature->Initialize(assets != nullptr ? assets->Load<SceneFeatureConfig>("SceneConfig") : nullptr);
   _sceneFeature = &BindFeature<SceneFeature, ISceneLeaveSignal>(services, std::move(sceneFeature));
+  _adsFeature = &BindFeature<AdsFeature, IPopupInterstitials>(services, std::make_unique<AdsFeature>());
 }
 
-void Client::FeatureBindings() {}
+void Client::FeatureBindings() {
+  auto& services = world().services;
+  // Made by the container when first asked for.
+  services.BindLazy<TimeScaleFeature>();
+  _afkFeature = &BindFeature<AfkFeature, IPopupPause>(services, std::make_unique<AfkFeature>());
+  _timerFeature = &BindFeature(services, std::make_unique<TimerFeature>());
+  _cornerTimersFeature = &BindFeature(services, std::make_unique<CornerTimersFeature>());
+  _playerBoostFeature = &BindFeature(services, std::make_unique<PlayerBoostFeature>());
+}
 
 bool Client::SetupSingleton() {
   auto& statics = world().Statics<ClientStatics>();
@@ -84,10 +114,22 @@ bool Client::SetupSingleton() {
 }
 
 void Client::InitInitializableCoreFeatures() {
+  // The publisher's services are set up once per run, before anything asks them.
+  if (auto* publisher = world().services.Get<engine::IPublisher>()) publisher->Setup();
   if (_runtimeUIFeature != nullptr) _runtimeUIFeature->Initialize();
+  if (_moveFeature != nullptr) _moveFeature->Initialize();
+  if (_adsFeature != nullptr) _adsFeature->Initialize();
 }
 
-void Client::InitInitializableFeatures() {}
+void Client::InitInitializableFeatures() {
+  if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_timerFeature != nullptr) _timerFeature->Initialize();
+  if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
+}
+
+void Client::StartContainerServices() {
+  if (_cornerTimersFeature != nullptr) _cornerTimersFeature->Initialize();
+}
 
 void Client::InitializeFeatures() {
   InitInitializableCoreFeatures();
@@ -108,6 +150,7 @@ void Client::OnCreated() {
   if (_monoService != nullptr) _monoService->SetMonoInjector(&injector);
   InitInitializableCoreFeatures();
   InitInitializableFeatures();
+  StartContainerServices();
   if (_sceneFeature != nullptr) {
     loadingScreenConnection_ = _sceneFeature->OnSceneLoaded.AddOwned(engine::Handle<engine::Thing>(this),
                                                                      [this] { AddLoadingScreen(); });
@@ -123,7 +166,14 @@ void Client::Describe(engine::Schema<Client>& client) {
   client.Base<engine::Component>()
       .Service(&Client::_monoService)
       .Service(&Client::_runtimeUIFeature)
-      .Service(&Client::_sceneFeature);
+      .Service(&Client::_sceneFeature)
+      .Service(&Client::_moveFeature)
+      .Service(&Client::_interstitialCheckFeature)
+      .Service(&Client::_adsFeature)
+      .Service(&Client::_afkFeature)
+      .Service(&Client::_timerFeature)
+      .Service(&Client::_cornerTimersFeature)
+      .Service(&Client::_playerBoostFeature);
 }
 
 }  // namespace game

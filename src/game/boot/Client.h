@@ -9,6 +9,13 @@ class MonoFeature;
 class RuntimeUIFeature;
 class SceneFeature;
 class DiInstanceGenerator;
+class MoveFeature;
+class InterstitialCheckFeature;
+class AdsFeature;
+class AfkFeature;
+class TimerFeature;
+class CornerTimersFeature;
+class PlayerBoostFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -30,6 +37,8 @@ class Client : public engine::Component, public engine::Installer {
   void InitInitializableFeatures();
   void InitializeFeatures();
   void AddLoadingScreen();
+  /// The container's start step for the services it initialises itself.
+  void StartContainerServices();
 
   void OnCreated() override;
   void OnDestroyed() override;
@@ -40,6 +49,13 @@ class Client : public engine::Component, public engine::Installer {
   MonoFeature* _monoService = nullptr;
   RuntimeUIFeature* _runtimeUIFeature = nullptr;
   SceneFeature* _sceneFeature = nullptr;
+  MoveFeature* _moveFeature = nullptr;
+  InterstitialCheckFeature* _interstitialCheckFeature = nullptr;
+  AdsFeature* _adsFeature = nullptr;
+  AfkFeature* _afkFeature = nullptr;
+  TimerFeature* _timerFeature = nullptr;
+  CornerTimersFeature* _cornerTimersFeature = nullptr;
+  PlayerBoostFeature* _playerBoostFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

@@ -15,13 +15,18 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/Client.h"
 #include "game/boot/demo/DemoPlayer.h"
+#include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
 #include "game/framework/remote/RemoteTypes.h"
 #include "game/framework/save/SaveTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
+#include "game/framework/timers/TimerTypes.h"
+#include "game/kit/boosts/BoostTypes.h"
+#include "game/kit/camera/CameraTypes.h"
 #include "game/kit/fade/FadeTypes.h"
 #include "game/kit/haptics/HapticTypes.h"
+#include "game/kit/movement/MovementTypes.h"
 #include "game/kit/sound/SoundTypes.h"
 
 namespace game {
@@ -42,6 +47,11 @@ void RegisterGameTypes(engine::World& world) {
   RegisterPopupTypes(world.types);
   RegisterSceneFlowTypes(world.types);
   RegisterSaveTypes(world.types);
+  RegisterMovementTypes(world.types);
+  RegisterCameraTypes(world.types);
+  RegisterBoostTypes(world.types);
+  RegisterTimerTypes(world.types);
+  RegisterAdsTypes(world.types);
   RegisterHapticTypes(world.types);
   RegisterSoundTypes(world.types);
   RegisterFadeTypes(world.types);

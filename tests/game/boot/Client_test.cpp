@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/framework/ads/AfkFeature.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/framework/scene/SceneFeature.h"
+#include "game/kit/movement/MovementConfig.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -34,6 +36,48 @@ TEST_F(ClientRun, TheRootIsMadeOnceAsTheFirstShelterOpensAndLastsTheRun) {
   EXPECT_EQ(world->activeScene().name(), "FlopHouse2");
   EXPECT_EQ(Client::BaseInstance(*world), root);
   EXPECT_EQ(world->FindAll<Client>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ClientRun, ARemoteValueChangesAConfigurationAssetOnceTheFetchCompletes) {
+  publisher.SetRemoteValue("PlayerMovement_Speed", "7.5");
+  BootShipped();
+  Step(3);
+  ASSERT_EQ(world->activeScene().name(), "FlopHouse1");
+  auto movement = assets->Load<MovementConfig>("Configs/PlayerMovement");
+  ASSERT_NE(movement, nullptr);
+  EXPECT_FLOAT_EQ(movement->Speed, 7.5f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ClientRun, TheIdleWarningComesAfterAMinuteStillAndATapDismissesIt) {
+  BootShipped();
+  Step(3);
+  ASSERT_EQ(world->activeScene().name(), "FlopHouse1");
+  auto* afk = world->services.Get<AfkFeature>();
+  ASSERT_NE(afk, nullptr);
+  Step(30);
+  ASSERT_NE(afk->warning(), nullptr);
+  EXPECT_FALSE(afk->warning()->activeInHierarchy());
+  Step(35);
+  EXPECT_TRUE(afk->IsAFK);
+  EXPECT_TRUE(afk->warning()->activeInHierarchy());
+  EXPECT_EQ(world->time.timeScale, 0);
+  Tap({270, 120});  // on the dimmer, above the card
+  Step(0.5);
+  EXPECT_FALSE(afk->IsAFK);
+  EXPECT_FALSE(afk->warning()->activeInHierarchy());
+  EXPECT_EQ(world->time.timeScale, 1);
 }
 
 }  // namespace

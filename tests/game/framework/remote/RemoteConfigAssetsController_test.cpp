@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/boot/GameTypes.h"
+
 #include "engine/content/Assets.h"
 #include "engine/scene/World.h"
 #include "game/framework/core/BaseControllerConfig.h"
@@ -24,7 +26,7 @@ struct TuningBase : BaseControllerConfig {
 };
 
 /// One field of each kind a remote value may set, and a few it must never touch.
-struct MovementConfig : TuningBase {
+struct TuningConfig : TuningBase {
   int count = 5;
   float speed = 1;
   Lane lane = Lane::Left;
@@ -48,8 +50,8 @@ struct MovementConfig : TuningBase {
     names = {"x"};
   }
 
-  static void Describe(engine::Schema<MovementConfig>& config) {
-    using M = MovementConfig;
+  static void Describe(engine::Schema<TuningConfig>& config) {
+    using M = TuningConfig;
     config.Base<TuningBase>()
         .Field("count", &M::count)
         .Field("speed", &M::speed)
@@ -68,10 +70,10 @@ class RemoteConfigAssetsTest : public testing::Test {
  protected:
   RemoteConfigAssetsTest() {
     RegisterRemoteTypes(world.types);
-    world.types.Add<MovementConfig>();
-    content.Write("Configs/MovementConfig", {{"type", "MovementConfig"}});
+    world.types.Add<TuningConfig>();
+    content.Write("Configs/TuningConfig", {{"type", "TuningConfig"}});
     world.services.Bind<support::FakePublisher, engine::IPublisher>(&publisher);
-    movement = assets.Load<MovementConfig>("Configs/MovementConfig");
+    movement = assets.Load<TuningConfig>("Configs/TuningConfig");
     config = assets.Make<RemoteConfigAssetsConfig>();
     config->assets.push_back(movement);
   }
@@ -91,7 +93,7 @@ class RemoteConfigAssetsTest : public testing::Test {
   void RemoteForAllFields(const std::string& value) {
     for (const char* field : {"running", "count", "speed", "lane", "title", "prices", "steps", "names",
                               "wide", "offset", "points"}) {
-      publisher.SetRemoteValue(std::string("MovementConfig_") + field, value);
+      publisher.SetRemoteValue(std::string("TuningConfig_") + field, value);
     }
   }
 
@@ -99,7 +101,7 @@ class RemoteConfigAssetsTest : public testing::Test {
   support::TempContent content;
   engine::Assets assets{world, content.root()};
   support::FakePublisher publisher;
-  std::shared_ptr<MovementConfig> movement;
+  std::shared_ptr<TuningConfig> movement;
   std::shared_ptr<RemoteConfigAssetsConfig> config;
 };
 
@@ -154,11 +156,11 @@ TEST_F(RemoteConfigAssetsTest, OneRemoteTextIsReadByEachFieldAfterItsKind) {
 }
 
 TEST_F(RemoteConfigAssetsTest, AnEmptyOrMissingValueLeavesTheLastOne) {
-  publisher.SetRemoteValue("MovementConfig_speed", "4");
+  publisher.SetRemoteValue("TuningConfig_speed", "4");
   auto& controller = Controller();
   EXPECT_EQ(movement->speed, 4.0f);
-  publisher.SetRemoteValue("MovementConfig_speed", "");
-  publisher.SetRemoteValue("MovementConfig_count", "");
+  publisher.SetRemoteValue("TuningConfig_speed", "");
+  publisher.SetRemoteValue("TuningConfig_count", "");
   controller.ApplyRemoteValues(true);
   EXPECT_EQ(movement->speed, 4.0f);
   EXPECT_EQ(movement->count, 5);
@@ -166,15 +168,15 @@ TEST_F(RemoteConfigAssetsTest, AnEmptyOrMissingValueLeavesTheLastOne) {
 }
 
 TEST_F(RemoteConfigAssetsTest, KeysCarryTheAssetNameAndExclusionsNameTheWholeKey) {
-  publisher.SetRemoteValue("MovementConfig_speed", "3");
-  publisher.SetRemoteValue("MovementConfig_count", "9");
+  publisher.SetRemoteValue("TuningConfig_speed", "3");
+  publisher.SetRemoteValue("TuningConfig_count", "9");
   publisher.SetRemoteValue("speed", "8");
-  config->excludedParameters = {"count", "MovementConfig_speed"};
+  config->excludedParameters = {"count", "TuningConfig_speed"};
   auto& controller = Controller();
   EXPECT_EQ(movement->speed, 1.0f);
   EXPECT_EQ(movement->count, 9);
   EXPECT_EQ(controller.GetFieldName(*movement, *movement->type()->FindField("running")),
-            "MovementConfig_running");
+            "TuningConfig_running");
 
   config->useAssetNamePrefix = false;
   config->excludedParameters = {"count"};
@@ -205,7 +207,7 @@ TEST_F(RemoteConfigAssetsTest, SwitchedOffKindsAreLeftAlone) {
 }
 
 TEST_F(RemoteConfigAssetsTest, AFetchThatFailsChangesNothingAndTheControllerOutlivesItsScene) {
-  publisher.SetRemoteValue("MovementConfig_count", "3");
+  publisher.SetRemoteValue("TuningConfig_count", "3");
   publisher.SetFetch({.success = false, .afterUpdates = 1});
   auto& controller = Controller();
   EXPECT_EQ(movement->count, 5);
@@ -215,7 +217,7 @@ TEST_F(RemoteConfigAssetsTest, AFetchThatFailsChangesNothingAndTheControllerOutl
 }
 
 TEST_F(RemoteConfigAssetsTest, RunAtStartAppliesWhatIsAlreadyFetched) {
-  publisher.SetRemoteValue("MovementConfig_count", "3");
+  publisher.SetRemoteValue("TuningConfig_count", "3");
   config->runOnRemoteFetchedEvent = false;
   config->runAtStart = true;
   publisher.Setup();
@@ -232,7 +234,7 @@ TEST_F(RemoteConfigAssetsTest, ANotificationAfterTheControllerIsGoneIsDropped) {
   object.AddComponent<RemoteConfigAssetsController>([&](auto& made) { made.SetConfig(config); });
   world.Destroy(object);
   world.Step(0.016f);
-  publisher.SetRemoteValue("MovementConfig_count", "3");
+  publisher.SetRemoteValue("TuningConfig_count", "3");
   publisher.Setup();
   publisher.Update(0.016);
   EXPECT_EQ(movement->count, 5);
@@ -241,15 +243,14 @@ TEST_F(RemoteConfigAssetsTest, ANotificationAfterTheControllerIsGoneIsDropped) {
 TEST_F(RemoteConfigAssetsTest, DebugLinesTellEachCheckedKey) {
   config->printDebugs = true;
   config->assets.push_back(nullptr);
-  publisher.SetRemoteValue("MovementConfig_speed", "2");
+  publisher.SetRemoteValue("TuningConfig_speed", "2");
   Controller();
-  EXPECT_TRUE(
-      support::ExpectLog::Contains(engine::LogLevel::Info,
-                                   "[RemoteConfigAssets] CHECKED FIELD: MovementConfig_speed ASSIGNED "
-                                   "REMOTE VALUE: 2"));
+  EXPECT_TRUE(support::ExpectLog::Contains(engine::LogLevel::Info,
+                                           "[RemoteConfigAssets] CHECKED FIELD: TuningConfig_speed ASSIGNED "
+                                           "REMOTE VALUE: 2"));
   EXPECT_TRUE(support::ExpectLog::Contains(
-      engine::LogLevel::Info, "[RemoteConfigAssets] CHECKED FIELD: MovementConfig_count HAS NO OVERRIDE"));
-  EXPECT_FALSE(support::ExpectLog::Contains(engine::LogLevel::Info, "MovementConfig_wide"));
+      engine::LogLevel::Info, "[RemoteConfigAssets] CHECKED FIELD: TuningConfig_count HAS NO OVERRIDE"));
+  EXPECT_FALSE(support::ExpectLog::Contains(engine::LogLevel::Info, "TuningConfig_wide"));
 }
 
 }  // namespace
@@ -260,8 +261,8 @@ namespace {
 
 TEST(RemoteConfigAssetsContentTest, TheShippedObjectAppliesRemoteValuesToWhatItsConfigLists) {
   engine::World world;
-  RegisterRemoteTypes(world.types);
-  world.types.Add<MovementConfig>();
+  RegisterGameTypes(world);
+  world.types.Add<TuningConfig>();
   support::FakePublisher publisher;
   world.services.Bind<support::FakePublisher, engine::IPublisher>(&publisher);
   engine::Assets assets(world, SHELTER_CONTENT_DIR);
@@ -272,9 +273,9 @@ TEST(RemoteConfigAssetsContentTest, TheShippedObjectAppliesRemoteValuesToWhatIts
   ASSERT_NE(controller->config(), nullptr);
   EXPECT_TRUE(controller->config()->runOnRemoteFetchedEvent);
 
-  auto movement = assets.Make<MovementConfig>();
+  auto movement = assets.Make<TuningConfig>();
   controller->config()->assets.push_back(movement);
-  publisher.SetRemoteValue("MovementConfig_count", "12");
+  publisher.SetRemoteValue("TuningConfig_count", "12");
   publisher.Setup();
   publisher.Update(0.016);
   EXPECT_EQ(movement->count, 12);

@@ -1,0 +1,5 @@
+// The corner countdown of the stage's performance.
+local ui = import 'UI/Timers/widgets.libsonnet';
+local p = import 'lib/palette.libsonnet';
+
+{ object: ui.cornerCard('CornerTimer_Celebrity', '🎤', p.sun) }

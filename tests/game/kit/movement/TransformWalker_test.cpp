@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "game/kit/movement/IBottomUiLayer.h"
+#include "game/kit/movement/MoveFeature.h"
+#include "game/kit/movement/TopDownCharacterMovementController.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+
+/// A stick the test holds.
+class FixedStick : public MoveInput {
+ public:
+  float x = 0;
+  float y = 0;
+  float Horizontal() override { return x; }
+  float Vertical() override { return y; }
+};
+
+TEST(TransformWalker, MovesByItsTransformAtBaseSpeedPlusTheAbsoluteBonusAndFacesItsWay) {
+  engine::World world;
+  auto config = std::make_shared<MovementConfig>();
+  config->MoveType = moveType::Repeatable;
+  config->Speed = 2;
+  config->BonusSpeed = 1;
+  engine::Object& walker = world.CreateObject("walker");
+  auto& stick = walker.AddComponent<FixedStick>();
+  auto& controller = walker.AddComponent<TopDownCharacterMovementController>([&](auto& made) {
+    made.config = config;
+    made.MoveInput = &stick;
+  });
+  stick.x = 0.3f;
+  for (int i = 0; i < 50; ++i) world.Step(0.02f);
+  // One second of steps, give or take the one that the step clock's rounding moves.
+  // The view looks along +z from behind, so the stick's right is the world's -x.
+  EXPECT_NEAR(walker.transform().position().x, -2, 0.05f);
+  EXPECT_NEAR(walker.transform().forward().x, -1, 1e-4f);
+
+  controller.ActivateSpeedBoost(true);
+  float before = walker.transform().position().x;
+  for (int i = 0; i < 50; ++i) world.Step(0.02f);
+  EXPECT_NEAR(walker.transform().position().x - before, -3, 0.07f);
+  before = walker.transform().position().x;
+
+  // Held for a scripted look: no movement, and looking at its own spot keeps its facing.
+  controller.BlockAndLookAt(walker.transform().position());
+  for (int i = 0; i < 10; ++i) world.Step(0.02f);
+  EXPECT_EQ(walker.transform().position().x, before);
+  EXPECT_NEAR(walker.transform().forward().x, -1, 1e-4f);
+}
+
+/// The run-wide interface as far as the movement needs it: it counts what it was asked for.
+class BottomLayer : public IBottomUiLayer {
+ public:
+  explicit BottomLayer(engine::World& world) : world_(world) {}
+  std::vector<std::string> asked;
+  engine::Object* GenerateUIElement(const std::string& path) override {
+    asked.push_back(path);
+    return &world_.CreateObject("stick");
+  }
+
+ private:
+  engine::World& world_;
+};
+
+TEST(MoveFeatureSetUp, PlacesTheFloatingJoystickOnceAndWalkersWithoutAnInputTakeIt) {
+  engine::World world;
+  BottomLayer layer(world);
+  MoveFeature feature;
+  world.services.Bind<engine::World>(&world);
+  world.services.Bind<IBottomUiLayer>(&layer);
+  world.services.Bind<MoveFeature>(&feature);
+  world.services.Inject(&feature);
+  feature.Initialize();
+  feature.Initialize();
+  EXPECT_EQ(layer.asked, std::vector<std::string>{"UI/JoyStick/FloatingJoystick"});
+  EXPECT_NE(feature.joystick(), nullptr);
+
+  auto& input = world.GetSystem<engine::Input>();
+  input.KeyDown("Up");
+  auto& walker = world.CreateObject("walker").AddComponent<TopDownCharacterMovementController>(
+      [](auto& made) { made.config = std::make_shared<MovementConfig>(); });
+  world.Step(0.02f);
+  EXPECT_EQ(walker.MoveVector(), Vec3(0, 0, 1));
+  feature.Dispose();
+}
+
+}  // namespace
+}  // namespace game
