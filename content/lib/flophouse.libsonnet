@@ -18,6 +18,7 @@ local wall(name, position, length, yaw=0) = s.object(
     s.meshRenderer('models/wall'),
     s.boxCollider([1, 0.9, 0.3], [0, 0.45, 0]),
     { type: 'NavObstacle' },
+    { type: 'FadingObjectController' },
   ],
   position=position,
   rotation=[0, yaw, 0],

@@ -27,7 +27,10 @@
 #include "game/kit/camera/CameraTypes.h"
 #include "game/kit/formatting/FormattingTypes.h"
 #include "game/kit/helpers/HelperTypes.h"
+#include "game/kit/fade/FadeTypes.h"
+#include "game/kit/haptics/HapticTypes.h"
 #include "game/kit/movement/MovementTypes.h"
+#include "game/kit/sound/SoundTypes.h"
 
 namespace game {
 
@@ -55,6 +58,9 @@ void RegisterGameTypes(engine::World& world) {
   RegisterFormattingTypes(world.types);
   RegisterHelperTypes(world.types);
   RegisterBatchingTypes(world.types);
+  RegisterHapticTypes(world.types);
+  RegisterSoundTypes(world.types);
+  RegisterFadeTypes(world.types);
 }
 
 }  // namespace game
