@@ -119,7 +119,6 @@ local exitOf(exit) =
         ], position=playerPosition, layer='PLAYER'),
       ]
       + [exitOf(e) for e in exits]
-      + [s.instance('UI/JoyStick/FloatingJoystick')]
       + extras,
     },
 }

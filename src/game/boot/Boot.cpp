@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
+#include "game/boot/ApplicationVersion.h"
 #include "game/boot/Client.h"
 #include "game/boot/GameTypes.h"
 #include "game/framework/scene/SceneFeatureConfig.h"
@@ -27,6 +28,7 @@ bool Boot(engine::World& world, engine::Assets& assets, const engine::Devices& d
   auto& services = world.services;
   services.Bind<engine::World>(&world);
   services.Bind<engine::Assets>(&assets);
+  services.Own<ApplicationVersion, IApplicationVersion>(std::make_unique<ApplicationVersion>());
   if (devices.storage != nullptr) services.Bind<engine::IStorage>(devices.storage);
   if (devices.preferences != nullptr) services.Bind<engine::IPreferences>(devices.preferences);
   if (devices.haptics != nullptr) services.Bind<engine::IHaptics>(devices.haptics);

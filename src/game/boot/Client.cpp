@@ -17,6 +17,9 @@
 #include "game/framework/timers/TimeScaleFeature.h"
 #include "game/framework/timers/TimerFeature.h"
 #include "game/kit/boosts/PlayerBoostFeature.h"
+#include "game/kit/fade/FadeObjectBlockingPlayerFeature.h"
+#include "game/kit/haptics/HapticFeature.h"
+#include "game/kit/haptics/HapticManager.h"
 #include "game/kit/movement/MoveFeature.h"
 
 namespace game {
@@ -89,17 +92,23 @@ void Client::CoreFeatureBindings() {
 void Client::FeatureBindings() {
   auto afk = std::make_unique<AfkFeature>();
   _afkFeature = afk.get();
+  auto haptic = std::make_unique<HapticFeature>();
+  _hapticFeature = haptic.get();
   auto timer = std::make_unique<TimerFeature>();
   _timerFeature = timer.get();
   auto cornerTimers = std::make_unique<CornerTimersFeature>();
   _cornerTimersFeature = cornerTimers.get();
+  auto fade = std::make_unique<FadeObjectBlockingPlayerFeature>();
+  _fadeObjectBlockingPlayerFeature = fade.get();
   auto playerBoost = std::make_unique<PlayerBoostFeature>();
   _playerBoostFeature = playerBoost.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
+  features.push_back(FeatureBinding::Of(std::move(haptic)));
   features.push_back(FeatureBinding::Of(std::move(timer)));
   features.push_back(FeatureBinding::Of(std::move(cornerTimers)));
+  features.push_back(FeatureBinding::Of(std::move(fade)));
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
@@ -128,9 +137,15 @@ void Client::InitInitializableCoreFeatures() {
 }
 
 void Client::InitInitializableFeatures() {
+  auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_hapticFeature != nullptr) _hapticFeature->Initialize();
   if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
+  if (_fadeObjectBlockingPlayerFeature != nullptr) {
+    _fadeObjectBlockingPlayerFeature->Initialize(
+        assets != nullptr ? assets->Load<FadeObjectsSettingsModel>("FadeObjectsSettings") : nullptr);
+  }
 }
 
 void Client::StartContainerServices() {
@@ -179,6 +194,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_afkFeature)
       .Service(&Client::_timerFeature)
       .Service(&Client::_cornerTimersFeature)
+      .Service(&Client::_hapticFeature)
+      .Service(&Client::_fadeObjectBlockingPlayerFeature)
       .Service(&Client::_playerBoostFeature);
 }
 

@@ -16,6 +16,8 @@ class AdsFeature;
 class AfkFeature;
 class TimerFeature;
 class CornerTimersFeature;
+class HapticFeature;
+class FadeObjectBlockingPlayerFeature;
 class PlayerBoostFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
@@ -56,6 +58,8 @@ class Client : public engine::Component, public engine::Installer {
   AfkFeature* _afkFeature = nullptr;
   TimerFeature* _timerFeature = nullptr;
   CornerTimersFeature* _cornerTimersFeature = nullptr;
+  HapticFeature* _hapticFeature = nullptr;
+  FadeObjectBlockingPlayerFeature* _fadeObjectBlockingPlayerFeature = nullptr;
   PlayerBoostFeature* _playerBoostFeature = nullptr;
 
  private:

@@ -25,10 +25,10 @@
 #include "game/kit/batching/BatchingTypes.h"
 #include "game/kit/boosts/BoostTypes.h"
 #include "game/kit/camera/CameraTypes.h"
-#include "game/kit/formatting/FormattingTypes.h"
-#include "game/kit/helpers/HelperTypes.h"
 #include "game/kit/fade/FadeTypes.h"
+#include "game/kit/formatting/FormattingTypes.h"
 #include "game/kit/haptics/HapticTypes.h"
+#include "game/kit/helpers/HelperTypes.h"
 #include "game/kit/movement/MovementTypes.h"
 #include "game/kit/sound/SoundTypes.h"
 
