@@ -14,8 +14,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/demo/DemoPlayer.h"
-#include "game/framework/remote/RemoteTypes.h"
 #include "game/framework/popups/PopupTypes.h"
+#include "game/framework/remote/RemoteTypes.h"
+#include "game/kit/activators/ActivatorTypes.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<AudioSource>().Add<ParticleEmitter>();
   UiSystem::RegisterTypes(world.types);
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
+  RegisterActivatorTypes(world.types);
   RegisterRemoteTypes(world.types);
   RegisterPopupTypes(world.types);
 }
