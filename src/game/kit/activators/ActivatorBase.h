@@ -13,7 +13,9 @@ class ActivatorBase : public engine::Component {
   virtual void Activate() {}
 
   static void Describe(engine::Schema<ActivatorBase>& activator) {
-    activator.Base<engine::Component>().Operation("Activate", &ActivatorBase::Activate);
+    activator.Base<engine::Component>()
+        .Operation("Check", &ActivatorBase::Check)
+        .Operation("Activate", &ActivatorBase::Activate);
   }
 };
 
@@ -58,6 +60,7 @@ class NoRepActivator<engine::Transform*> : public engine::Component {
     activator.Base<engine::Component>()
         .Field("interact", &NoRepActivator::interact)
         .Field("actions", &NoRepActivator::actions)
+        .Operation("Check", &NoRepActivator::Check)
         .Operation("Activate", &NoRepActivator::Activate);
   }
 };

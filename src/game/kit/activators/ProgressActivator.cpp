@@ -52,6 +52,7 @@ void ProgressActivator::Describe(engine::Schema<ProgressActivator>& pad) {
       .Operation("Add", static_cast<void (ProgressActivator::*)(engine::Transform*)>(&ProgressActivator::Add))
       .Operation("AddFromStat", &ProgressActivator::AddFromStat)
       .Operation("isFull", &ProgressActivator::isFull)
+      .Operation("residue", &ProgressActivator::residue)
       .Operation("GetMaxCapacity", &ProgressActivator::MaxCapacityValue)
       .Operation("SetMaxCapacity", &ProgressActivator::SetMaxCapacity)
       .Operation("IncreaseCapacity", &ProgressActivator::IncreaseCapacity)
