@@ -40,6 +40,7 @@ void CollisionActivator::Enter(engine::Transform* target) {
   if (!Matches(target)) {
     Tags* tags = TagManager::GetTags(target);
     engine::Handle<engine::Transform> held(target);
+    std::erase_if(lateTags_, [](const auto& entry) { return !entry.first.IsAlive(); });
     if (tags != nullptr && !lateTags_.contains(held)) {
       // Any added tag ends the watch; the entry happens only when that tag matches.
       lateTags_[held] = tags->OnTagAdd.AddOwned(this, [this](engine::Transform* tagged) {
@@ -56,9 +57,8 @@ void CollisionActivator::Enter(engine::Transform* target) {
 
 void CollisionActivator::Stay(engine::Transform* target) {
   if (!Matches(target)) return;
-  double now = world().time.time;
-  if (now < static_cast<double>(LastActivated) + static_cast<double>(StayActivateTimeDelay)) return;
-  LastActivated = static_cast<float>(now);
+  if (!StayDue(world(), LastActivated, StayActivateTimeDelay)) return;
+  LastActivated = static_cast<float>(world().time.time);
   TakeAsTarget(target);
   Fire(onStay, target);
 }

@@ -30,10 +30,9 @@ void CollisionActivatorBase::Describe(engine::Schema<CollisionActivatorBase>& zo
 void StayActivatorBase::Stay(engine::Transform* target, StayStamp stamp, bool takesTarget) {
   std::vector<Tag_Action*> matching = Matching(CheckTags, target);
   if (matching.empty()) return;
-  double now = world().time.time;
-  if (now < static_cast<double>(LastActivated) + static_cast<double>(StayActivateTimeDelay)) return;
+  if (!StayDue(world(), LastActivated, StayActivateTimeDelay)) return;
   engine::Handle<engine::Transform> held(target);
-  if (stamp == StayStamp::BeforeFiring) LastActivated = static_cast<float>(now);
+  if (stamp == StayStamp::BeforeFiring) LastActivated = static_cast<float>(world().time.time);
   if (takesTarget) TakeAsTarget(target);
   for (Tag_Action* action : matching) FireAction(*action, held.Get());
   if (stamp == StayStamp::AfterFiring) LastActivated = static_cast<float>(world().time.time);

@@ -28,6 +28,8 @@ void OnEnter_ExitActivator::Enter(engine::Transform* target) {
   Tags* tags = TagManager::GetTags(target);
   if (tags == nullptr) return;
   engine::Handle<engine::Transform> held(target);
+  // Objects destroyed without leaving need no watch any more.
+  std::erase_if(watches_, [](const auto& entry) { return !entry.first.IsAlive(); });
   std::vector<Tag_Action*> matching = Matching(CheckTags, target);
   Watch& watch = watches_[held];
   auto* destroyer = target->object().GetComponent<OnObjectDestroy>();

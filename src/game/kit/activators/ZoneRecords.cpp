@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/World.h"
+
 namespace game {
 
 void ZoneRecords::Record(engine::Transform* target) {
@@ -11,6 +13,10 @@ void ZoneRecords::Record(engine::Transform* target) {
 
 void ZoneRecords::Forget(engine::Transform* target) {
   std::erase(colliders, engine::Handle<engine::Transform>(target));
+}
+
+bool ZoneRecords::StayDue(engine::World& world, float lastActivated, float delay) {
+  return world.time.time >= static_cast<double>(lastActivated) + static_cast<double>(delay);
 }
 
 void ZoneRecords::Fire(engine::EventList<engine::Transform*>& list, engine::Transform* target) {

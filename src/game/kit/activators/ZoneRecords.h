@@ -10,6 +10,10 @@
 #include "engine/scene/References.h"
 #include "engine/scene/Transform.h"
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 enum class TriggerType { All = 0, FirstOnly = 1 };
@@ -44,6 +48,8 @@ class ZoneRecords {
   void ReleaseTarget(engine::Transform* target) {
     if (TargetTransform == engine::Handle<engine::Transform>(target)) TargetTransform = nullptr;
   }
+  /// Whether a stay zone may fire again: once per `delay` of game time for the whole zone.
+  static bool StayDue(engine::World& world, float lastActivated, float delay);
   /// Applies the firing rule and, when it allows, invokes `list` with `target`.
   void Fire(engine::EventList<engine::Transform*>& list, engine::Transform* target);
 };
