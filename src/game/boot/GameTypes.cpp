@@ -31,6 +31,9 @@
 #include "game/kit/helpers/HelperTypes.h"
 #include "game/kit/movement/MovementTypes.h"
 #include "game/kit/sound/SoundTypes.h"
+#include "game/framework/popups/PopupTypes.h"
+#include "game/framework/remote/RemoteTypes.h"
+#include "game/kit/activators/ActivatorTypes.h"
 
 namespace game {
 
@@ -46,6 +49,7 @@ void RegisterGameTypes(engine::World& world) {
   UiSystem::RegisterTypes(world.types);
   world.types.Add<Client>().Add<MonoServiceInjector>();
   world.types.Add<DemoPlayer>().Add<DemoWalker>();
+  RegisterActivatorTypes(world.types);
   RegisterRemoteTypes(world.types);
   RegisterPopupTypes(world.types);
   RegisterSceneFlowTypes(world.types);

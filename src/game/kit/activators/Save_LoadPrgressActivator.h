@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/kit/activators/IActivatorSaves.h"
+
+namespace game {
+
+class ProgressActivator;
+
+/// Keeps a progress pad's maximum, and with `SaveCurrentCapacity` its count, in the current
+/// shelter's file under `Key` (and `Key` + "CurrCap"). A stored value that cannot be read
+/// leaves what the pad has. Loading never fires the pad; the next tick does.
+class Save_LoadPrgressActivator : public engine::Component {
+ public:
+  std::string Key;
+  bool SaveCurrentCapacity = false;
+
+  void Load();
+  void Save();
+
+  static void Describe(engine::Schema<Save_LoadPrgressActivator>& saver);
+
+ private:
+  IActivatorSaves* _saveFeature = nullptr;
+};
+
+}  // namespace game
