@@ -44,6 +44,14 @@ class FakePublisher : public engine::IPublisher {
 
   // Records.
   int SetupCalls() const { return setupCalls_; }
+  /// As a new run of the game sees it: not set up, nothing fetched or pending, no callback;
+  /// the script (answers, remote values) and the records stay.
+  void NewRun() {
+    setupCalls_ = 0;
+    fetched_.reset();
+    fetchDone_ = nullptr;
+    pending_.clear();
+  }
   int Updates() const { return updates_; }
   const std::vector<Event>& Events() const { return events_; }
   const std::vector<engine::ProgressionEvent>& Progressions() const { return progressions_; }

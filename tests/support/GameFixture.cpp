@@ -33,6 +33,16 @@ void GameFixture::Boot(const std::filesystem::path& root, const std::string& sce
 
 void GameFixture::BootShipped(const std::string& scene) { Boot(SHELTER_CONTENT_DIR, scene); }
 
+void GameFixture::Restart(const std::string& scene) {
+  std::filesystem::path root = assets->root();
+  if (preferences) preferences->Save();
+  world->ApplicationQuit();
+  assets.reset();
+  world.reset();
+  publisher.NewRun();
+  Boot(root, scene);
+}
+
 void GameFixture::BootOwn(const std::string& scene) {
   content.Write("BuildList", {{"type", "BuildList"}, {"scenes", {scene}}});
   Boot(content.root(), scene);

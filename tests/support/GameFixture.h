@@ -33,6 +33,8 @@ class GameFixture : public testing::Test {
   /// Boots on the test's own content: write files with `content.Write` first. A BuildList
   /// naming `scene` is written for it.
   void BootOwn(const std::string& scene);
+  /// Ends the run and starts a new one on the same device (storage, preferences, clock).
+  void Restart(const std::string& scene = "");
 
   /// Advances game time in frames of 1/60 s.
   void Step(double seconds);

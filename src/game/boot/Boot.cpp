@@ -19,6 +19,7 @@
 #include "game/boot/ApplicationVersion.h"
 #include "game/boot/Client.h"
 #include "game/boot/GameTypes.h"
+#include "game/boot/PlayerLocator.h"
 #include "game/framework/scene/SceneFeatureConfig.h"
 
 namespace game {
@@ -29,6 +30,7 @@ bool Boot(engine::World& world, engine::Assets& assets, const engine::Devices& d
   services.Bind<engine::World>(&world);
   services.Bind<engine::Assets>(&assets);
   services.Own<ApplicationVersion, IApplicationVersion>(std::make_unique<ApplicationVersion>());
+  services.Own<PlayerLocator, IPlayerLocator>(std::make_unique<PlayerLocator>(world));
   if (devices.storage != nullptr) services.Bind<engine::IStorage>(devices.storage);
   if (devices.preferences != nullptr) services.Bind<engine::IPreferences>(devices.preferences);
   if (devices.haptics != nullptr) services.Bind<engine::IHaptics>(devices.haptics);

@@ -82,3 +82,31 @@ TEST_F(ClientRun, TheIdleWarningComesAfterAMinuteStillAndATapDismissesIt) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ClientRun, ThePlayerWalksOutToTheSecondShelterAndARestartResumesThere) {
+  BootShipped();
+  Step(3);
+  ASSERT_EQ(world->activeScene().name(), "FlopHouse1");
+  // The exit is a gap in the north wall at x = 4; the camera looks north, so the world's +x is
+  // the screen's left.
+  engine::Vec3 from = Find("Player").transform().position();
+  engine::Vec3 to = Find("Exit Next").transform().position() + engine::Vec3(0, 0, 1);
+  engine::Vec3 way = glm::normalize(to - from);
+  Stick({-way.x, way.z});
+  for (int i = 0; i < 12 * 60 && world->activeScene().name() == "FlopHouse1"; ++i) StepFrames(1);
+  Stick({0, 0});
+  Step(1);
+  ASSERT_EQ(world->activeScene().name(), "FlopHouse2");
+  EXPECT_EQ(world->FindAll<Client>().size(), 1u);
+
+  // A new run on the same device goes back to where the last one was left.
+  Restart();
+  Step(3);
+  EXPECT_EQ(world->activeScene().name(), "FlopHouse2");
+}
+
+}  // namespace
+}  // namespace game
