@@ -8,6 +8,7 @@
 #include "engine/content/Asset.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "game/kit/activators/IStatSource.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ class StatsData : public engine::Asset {
 /// referenced object's stats (the player's, for a clearing zone), else from the own list;
 /// the clearing speed is raised by the player's clear-speed boost where boosts are used.
 /// Changes go to the own list only.
-class Stats : public engine::Component {
+class Stats : public engine::Component, public IStatSource {
  public:
   static constexpr std::string_view ClearSpeedStat = "ClearSpead";
 
@@ -57,6 +58,7 @@ class Stats : public engine::Component {
   /// The records in use: the asset's when one is assigned, else the own list's.
   std::vector<Stat*> GetStats();
   float GetStat(std::string_view name);
+  float GetStat(std::string_view name) const override { return const_cast<Stats*>(this)->GetStat(name); }
   float ApplyBoost(float value, std::string_view name);
   float GetBonusForStat(std::string_view name);
 
