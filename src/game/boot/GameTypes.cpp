@@ -22,6 +22,7 @@
 #include "game/framework/save/SaveTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
 #include "game/framework/timers/TimerTypes.h"
+#include "game/kit/activators/ActivatorTypes.h"
 #include "game/kit/batching/BatchingTypes.h"
 #include "game/kit/boosts/BoostTypes.h"
 #include "game/kit/camera/CameraTypes.h"
@@ -31,9 +32,6 @@
 #include "game/kit/helpers/HelperTypes.h"
 #include "game/kit/movement/MovementTypes.h"
 #include "game/kit/sound/SoundTypes.h"
-#include "game/framework/popups/PopupTypes.h"
-#include "game/framework/remote/RemoteTypes.h"
-#include "game/kit/activators/ActivatorTypes.h"
 
 namespace game {
 
