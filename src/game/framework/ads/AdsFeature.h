@@ -60,10 +60,10 @@ class AdsFeature : public BaseFeature<AdsFeatureConfig>, public IPopupInterstiti
   /// ads were not removed; `onContinue` (may be empty) runs when the game may go on.
   void ShowInterstitialIfUnlocked(InterstitialParameterId placement, const std::string& location,
                                   std::function<void()> onContinue = nullptr);
-  /// The interstitial that may follow a popup's close, at its own placement, with nothing to
-  /// continue afterwards.
-  void ShowPopupCloseInterstitial(const std::string& location) override {
-    ShowInterstitialIfUnlocked(InterstitialParameterId::InterstitialOnPopUpClose, location);
+  /// The interstitial that may follow a popup's close, at the popup's placement, with nothing
+  /// to continue afterwards.
+  void ShowPopupInterstitial(InterstitialParameterId placement, const std::string& location) override {
+    ShowInterstitialIfUnlocked(placement, location);
   }
   /// Removes interstitials for good, saved at once.
   void GrantNoAds();

@@ -36,6 +36,8 @@ class BasePopupController : public BaseController<TModel>, public PopupWindow {
  public:
   static constexpr float FadeDuration = 0.5f;
   static constexpr float MoveOffset = 50;
+  /// The placement of the interstitial that may follow the close.
+  static constexpr InterstitialParameterId InterstitialId = InterstitialParameterId::InterstitialOnPopUpClose;
 
   IPopupPause* _afkFeature = nullptr;
   IPopupInterstitials* _adsFeature = nullptr;
@@ -158,7 +160,7 @@ class BasePopupController : public BaseController<TModel>, public PopupWindow {
     // The hide starts from wherever the show animation has got to.
     showTween_.Kill();
     if (model && model->interstitialAfterClose && _adsFeature != nullptr)
-      _adsFeature->ShowPopupCloseInterstitial("Popup_" + this->object().name);
+      _adsFeature->ShowPopupInterstitial(InterstitialId, "Popup_" + this->object().name);
     if (model && model->pauseTime && _afkFeature != nullptr) _afkFeature->DeactivateAfk();
     ConfigureHide();
     co_await HideAnimation();

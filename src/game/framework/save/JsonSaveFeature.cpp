@@ -185,7 +185,16 @@ void JsonSaveFeature::Clear(SaveFileVariant variant) {
   std::optional<std::string> name = GetSavePath(variant);
   if (!name || storage_ == nullptr) return;
   files_.erase(*name);
-  if (engine::StorageResult removed = storage_->Remove(*name); !removed) {
+  ClearStatic(variant,
+              world_ != nullptr ? std::string_view(world_->activeScene().name()) : std::string_view(),
+              *storage_);
+}
+
+void JsonSaveFeature::ClearStatic(SaveFileVariant variant, std::string_view sceneName,
+                                  engine::IStorage& storage) {
+  std::optional<std::string> name = GetSavePathStatic(variant, sceneName);
+  if (!name) return;
+  if (engine::StorageResult removed = storage.Remove(*name); !removed) {
     engine::Log::Error("[JsonSaveFeature] Clear failed: {}", removed.error);
   }
 }

@@ -51,6 +51,9 @@ class JsonSaveFeature : public BaseFeature<>, public ISaveFeature {
   void SaveData(SaveFileVariant variant, const game::SaveData& data);
 
   void Clear(SaveFileVariant variant) override;
+  /// Deletes the variant's file for a given active scene, without an instance; nothing is
+  /// cached here, so an instance that already read the file keeps what it read.
+  static void ClearStatic(SaveFileVariant variant, std::string_view sceneName, engine::IStorage& storage);
   bool IsKeyPresent(std::string_view key, SaveFileVariant variant) override;
   void DeleteKey(std::string_view key, SaveFileVariant variant) override;
   std::optional<std::string> LoadText(std::string_view key, SaveFileVariant variant) override;

@@ -6,34 +6,34 @@ namespace game {
 
 engine::Object* BaseMonoBehaviour::CachedGameObject() {
   CacheVitalComponents();
-  return isDestroyed_ ? nullptr : cachedGameObject_;
+  return isDestroyed_ ? nullptr : _cachedGameObject;
 }
 
 engine::Transform* BaseMonoBehaviour::CachedTransform() {
   CacheVitalComponents();
-  return isDestroyed_ ? nullptr : cachedTransform_;
+  return isDestroyed_ ? nullptr : _cachedTransform;
 }
 
 engine::RectTransform* BaseMonoBehaviour::CachedRectTransform() {
   CacheVitalComponents();
-  return isDestroyed_ ? nullptr : cachedRectTransform_.Get();
+  return isDestroyed_ ? nullptr : _cachedRectTransform.Get();
 }
 
 void BaseMonoBehaviour::CacheVitalComponents() {
-  if (isDestroyed_ || hasCachedVitalComponents_) return;
-  cachedGameObject_ = &object();
-  cachedTransform_ = &transform();
-  cachedRectTransform_ = object().GetComponent<engine::RectTransform>();
-  hasCachedVitalComponents_ = true;
+  if (isDestroyed_ || _hasCachedVitalComponents) return;
+  _cachedGameObject = &object();
+  _cachedTransform = &transform();
+  _cachedRectTransform = object().GetComponent<engine::RectTransform>();
+  _hasCachedVitalComponents = true;
 }
 
 void BaseMonoBehaviour::OnDestroyed() {
   OnBaseMonoDestroy();
   isDestroyed_ = true;
-  cachedComponents_.clear();
-  cachedGameObject_ = nullptr;
-  cachedTransform_ = nullptr;
-  cachedRectTransform_ = nullptr;
+  _cachedComponents.clear();
+  _cachedGameObject = nullptr;
+  _cachedTransform = nullptr;
+  _cachedRectTransform = nullptr;
 }
 
 }  // namespace game

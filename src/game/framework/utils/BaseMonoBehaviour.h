@@ -30,7 +30,7 @@ class BaseMonoBehaviour : public engine::Component {
   template <typename T>
   T* GetCachedComponent() {
     if (isDestroyed_) return nullptr;
-    auto [it, added] = cachedComponents_.try_emplace(std::type_index(typeid(T)));
+    auto [it, added] = _cachedComponents.try_emplace(std::type_index(typeid(T)));
     if (added) it->second = engine::Handle<engine::Component>(object().GetComponent<T>());
     return dynamic_cast<T*>(it->second.Get());
   }
@@ -48,11 +48,11 @@ class BaseMonoBehaviour : public engine::Component {
  private:
   void CacheVitalComponents();
 
-  std::unordered_map<std::type_index, engine::Handle<engine::Component>> cachedComponents_;
-  engine::Object* cachedGameObject_ = nullptr;
-  engine::Transform* cachedTransform_ = nullptr;
-  engine::Handle<engine::RectTransform> cachedRectTransform_;
-  bool hasCachedVitalComponents_ = false;
+  std::unordered_map<std::type_index, engine::Handle<engine::Component>> _cachedComponents;
+  engine::Object* _cachedGameObject = nullptr;
+  engine::Transform* _cachedTransform = nullptr;
+  engine::Handle<engine::RectTransform> _cachedRectTransform;
+  bool _hasCachedVitalComponents = false;
   bool isDestroyed_ = false;
 };
 

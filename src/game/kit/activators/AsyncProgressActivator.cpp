@@ -17,7 +17,7 @@ int AsyncProgressActivator::CountOf(engine::Transform* target) const {
 void AsyncProgressActivator::Add(engine::Transform* target) {
   engine::Handle<engine::Transform> key(target);
   int& count = counts_[key];
-  individualActivated_.try_emplace(key, false);
+  individualActivated.try_emplace(key, false);
   if (count < std::numeric_limits<int>::max()) ++count;
   Check(target);
   onAdd.Raise();
@@ -25,8 +25,8 @@ void AsyncProgressActivator::Add(engine::Transform* target) {
 
 void AsyncProgressActivator::Check(engine::Transform* target) {
   engine::Handle<engine::Transform> key(target);
-  if (!isFull(target) || individualActivated_[key]) return;
-  individualActivated_[key] = true;
+  if (!isFull(target) || individualActivated[key]) return;
+  individualActivated[key] = true;
   static_cast<void>(FireFor(key));
 }
 
@@ -41,7 +41,7 @@ engine::Task AsyncProgressActivator::FireFor(engine::Handle<engine::Transform> t
 void AsyncProgressActivator::ResetProgress(engine::Transform* target) {
   engine::Handle<engine::Transform> key(target);
   counts_[key] = 0;
-  individualActivated_[key] = false;
+  individualActivated[key] = false;
   onReset.Raise();
 }
 

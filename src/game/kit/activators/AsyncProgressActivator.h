@@ -34,7 +34,7 @@ class AsyncProgressActivator : public NoRepActivator<engine::Transform*>, public
   engine::Task FireFor(engine::Handle<engine::Transform> target);
 
   std::map<engine::Handle<engine::Transform>, int> counts_;
-  std::map<engine::Handle<engine::Transform>, bool> individualActivated_;
+  std::map<engine::Handle<engine::Transform>, bool> individualActivated;
 };
 
 }  // namespace game

@@ -19,11 +19,30 @@ bool IsOverInterface(engine::World& world, glm::vec2 pointer) {
   return ui != nullptr && ui->HitTest(pointer) != nullptr;
 }
 
-bool PassesTapTest(engine::World& world, engine::Vec3& screanPos) {
+namespace {
+
+bool LiesUnder(const engine::Object& hit, const engine::Canvas& canvas) {
+  for (const engine::Transform* node = &hit.transform(); node != nullptr; node = node->parent()) {
+    if (&node->object() == &canvas.object()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PassesTapTest(engine::World& world, ICheckUITap& tap) {
   std::optional<glm::vec2> pointer = PointerForTapTest(world);
   if (!pointer) return false;
-  screanPos = engine::Vec3(*pointer, 0);
-  return !IsOverInterface(world, *pointer);
+  tap.screanPos = engine::Vec3(*pointer, 0);
+  tap.PointerEventData = TapPointerEvent{*pointer};
+  engine::UiSystem* ui = tap.EventSystem != nullptr ? tap.EventSystem : world.FindSystem<engine::UiSystem>();
+  if (ui == nullptr) return true;
+  engine::Object* hit = ui->HitTest(*pointer);
+  if (hit == nullptr) return true;
+  const engine::Canvas* canvas = tap.UICanvas.Get();
+  if (canvas == nullptr) return false;
+  // Only the element on top is known, so one of another canvas above hides this canvas's.
+  return !(LiesUnder(*hit, *canvas) && world.LayerName(hit->layer) == "UI");
 }
 
 void ScreenTouchActivator::Tested(glm::vec2 pointer) {

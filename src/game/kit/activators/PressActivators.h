@@ -7,6 +7,8 @@
 
 #include "engine/core/Maths.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "game/kit/activators/ICheckUITap.h"
 #include "game/kit/activators/RepetebleActivatorBase.h"
 
 namespace game {
@@ -24,23 +26,19 @@ constexpr auto EnumNames(pressType) { return std::array<std::string_view, 3>{"Ge
 std::optional<glm::vec2> PointerForTapTest(engine::World& world);
 /// Whether the interface catches the pointer at that point (the engine's own hit test).
 bool IsOverInterface(engine::World& world, glm::vec2 pointer);
-/// The tap test of the press activators: false when there is no pointer to test or the
-/// interface lies under it. Stores the pointer in `screanPos`.
-bool PassesTapTest(engine::World& world, engine::Vec3& screanPos);
 
 /// A key held, pressed or released in this frame, optionally ignored over the interface.
 /// Shared by the key activator and its older form.
 template <typename Base>
-class KeyPressCheck : public Base {
+class KeyPressCheck : public Base, public ICheckUITap {
  public:
   /// The key's name as the window reports it ("Space", "E").
   std::string Key = "Space";
   pressType PressType = pressType::GetKey;
   bool ChechUI = false;
-  engine::Vec3 screanPos{0};
 
   bool Check() override {
-    if (ChechUI && !PassesTapTest(this->world(), screanPos)) return false;
+    if (ChechUI && !PassesTapTest(this->world(), *this)) return false;
     auto& input = this->world().template GetSystem<engine::Input>();
     switch (PressType) {
       case pressType::GetUp:
@@ -57,22 +55,22 @@ class KeyPressCheck : public Base {
     activator.template Base<Base>()
         .Field("Key", &KeyPressCheck::Key)
         .Field("PressType", &KeyPressCheck::PressType)
-        .Field("ChechUI", &KeyPressCheck::ChechUI);
+        .Field("ChechUI", &KeyPressCheck::ChechUI)
+        .Field("UICanvas", &KeyPressCheck::UICanvas);
   }
 };
 
 /// A touch in a given phase (or any touch), optionally ignored over the interface.
 template <typename Base>
-class ScreenTouchCheck : public Base {
+class ScreenTouchCheck : public Base, public ICheckUITap {
  public:
   bool AnyTouch = false;
   touchPhase PressType = touchPhase::Began;
   bool ChechUI = false;
-  engine::Vec3 screanPos{0};
 
   bool Check() override {
     if (ChechUI) {
-      if (!PassesTapTest(this->world(), screanPos)) return false;
+      if (!PassesTapTest(this->world(), *this)) return false;
       Tested(glm::vec2(screanPos));
     }
     auto& input = this->world().template GetSystem<engine::Input>();
@@ -85,7 +83,8 @@ class ScreenTouchCheck : public Base {
     activator.template Base<Base>()
         .Field("AnyTouch", &ScreenTouchCheck::AnyTouch)
         .Field("PressType", &ScreenTouchCheck::PressType)
-        .Field("ChechUI", &ScreenTouchCheck::ChechUI);
+        .Field("ChechUI", &ScreenTouchCheck::ChechUI)
+        .Field("UICanvas", &ScreenTouchCheck::UICanvas);
   }
 
  protected:

@@ -10,7 +10,8 @@ constexpr auto kShelterFile = ActivatorSaveFile::FlopHouseSpecific;
 }
 
 void Save_LoadPrgressActivator::Load() {
-  auto* pad = object().GetComponent<ProgressActivator>();
+  _progressActivator = object().GetComponent<ProgressActivator>();
+  ProgressActivator* pad = _progressActivator.Get();
   if (pad == nullptr || _saveFeature == nullptr) return;
   if (_saveFeature->IsKeyPresent(Key, kShelterFile)) {
     int authored = engine::SaturatingCast<int>(pad->MaxCapacity);
@@ -25,7 +26,8 @@ void Save_LoadPrgressActivator::Load() {
 }
 
 void Save_LoadPrgressActivator::Save() {
-  auto* pad = object().GetComponent<ProgressActivator>();
+  _progressActivator = object().GetComponent<ProgressActivator>();
+  ProgressActivator* pad = _progressActivator.Get();
   if (pad == nullptr || _saveFeature == nullptr) return;
   _saveFeature->SaveInt(engine::SaturatingCast<int>(pad->MaxCapacity), Key, kShelterFile);
   if (SaveCurrentCapacity) {

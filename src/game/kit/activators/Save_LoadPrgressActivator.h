@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "game/kit/activators/IActivatorSaves.h"
 
@@ -24,6 +25,8 @@ class Save_LoadPrgressActivator : public engine::Component {
 
  private:
   IActivatorSaves* _saveFeature = nullptr;
+  /// The pad on this object, looked up again by every load and save.
+  engine::Handle<ProgressActivator> _progressActivator;
 };
 
 }  // namespace game

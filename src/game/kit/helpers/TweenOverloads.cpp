@@ -18,9 +18,9 @@ engine::TweenHandle TweenOverloads::DOScale(engine::Label& label, const TweenSca
   return engine::Tween::ScaleTo(label.transform(), values.Scale.y, values.duration).Eased(values.ease);
 }
 
-engine::TweenHandle TweenOverloads::DORotate(engine::Transform& target, engine::Vec3 endValue,
+engine::TweenHandle TweenOverloads::DORotate(engine::Transform& target, engine::Vec3 EndValue,
                                              const TweenValues& values) {
-  return engine::Tween::RotateTo(target, endValue, values.duration).Eased(values.ease);
+  return engine::Tween::RotateTo(target, EndValue, values.duration).Eased(values.ease);
 }
 
 engine::TweenHandle TweenOverloads::DORotate(engine::Transform& target, TweenRotateValues& values,

@@ -22,8 +22,8 @@ class TweenOverloads {
   static engine::TweenHandle DOScale(engine::Transform& target, const TweenScaleValues& values);
   /// A label grows or shrinks uniformly to the y of `values.Scale`.
   static engine::TweenHandle DOScale(engine::Label& label, const TweenScaleValues& values);
-  /// Turns the shorter way to Euler degrees `endValue`.
-  static engine::TweenHandle DORotate(engine::Transform& target, engine::Vec3 endValue,
+  /// Turns the shorter way to Euler degrees `EndValue`.
+  static engine::TweenHandle DORotate(engine::Transform& target, engine::Vec3 EndValue,
                                       const TweenValues& values);
   /// Draws the record's random end afresh, then turns to `values.rotation()`.
   static engine::TweenHandle DORotate(engine::Transform& target, TweenRotateValues& values,

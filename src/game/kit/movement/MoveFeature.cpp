@@ -18,7 +18,11 @@ void MoveFeature::Initialize() {
     _moveJoystick = engine::Handle<engine::Object>(
         _runtimeUIFeature->GenerateUIElement(JoystickPath, UI_Priority::VeryLow));
   }
-  if (!_moveInput) _moveInput = std::make_unique<JoystickInput>(*world_);
+  if (!_moveInput) {
+    engine::Object* placed = _moveJoystick.Get();
+    _moveInput = std::make_unique<JoystickInput>(
+        *world_, placed != nullptr ? placed->GetComponentInChildren<engine::FloatingJoystick>() : nullptr);
+  }
   if (_sceneFeature != nullptr && !sceneLoaded_)
     sceneLoaded_ = _sceneFeature->OnSceneLoaded.Add([this] { Reinitialize(); });
 }

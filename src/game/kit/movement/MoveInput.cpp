@@ -9,6 +9,7 @@ float NamedAxisInput::Horizontal() { return world().GetSystem<engine::Input>().G
 float NamedAxisInput::Vertical() { return world().GetSystem<engine::Input>().GetAxis("Vertical"); }
 
 void JoystickInput::Release() {
+  if (engine::FloatingJoystick* stick = _joystick.Get()) stick->ForceRelease();
   released_ = true;
   releasedFrame_ = world_.time.frameCount;
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/FloatingJoystick.h"
 
 namespace game {
 
@@ -43,16 +45,22 @@ class NamedAxisInput : public MoveInput {
 /// the player walking.
 class JoystickInput : public IMoveInput {
  public:
-  explicit JoystickInput(engine::World& world) : world_(world) {}
+  /// `joystick` is the on-screen control that `Release` lets go of; none when there is no
+  /// control on the screen.
+  explicit JoystickInput(engine::World& world, engine::Handle<engine::FloatingJoystick> joystick = {})
+      : world_(world), _joystick(joystick) {}
 
   float Horizontal() override;
   float Vertical() override;
+  /// Lets go of the control, then reads 0 as described above.
   void Release();
   bool released() const { return released_; }
+  engine::FloatingJoystick* joystick() const { return _joystick.Get(); }
 
  private:
   bool Held();
   engine::World& world_;
+  engine::Handle<engine::FloatingJoystick> _joystick;
   bool released_ = false;
   int64_t releasedFrame_ = 0;
 };

@@ -84,6 +84,7 @@ TEST_F(PopupTest, ASecondHideIsIgnored) {
   a->PopUpHide();
   Run(0.6f);
   EXPECT_EQ(ads.locations, Lines{"Popup_A"});
+  EXPECT_EQ(ads.placements, std::vector{InterstitialParameterId::InterstitialOnPopUpClose});
   EXPECT_EQ(std::count(Noted().begin(), Noted().end(), "hidden A"), 1);
   EXPECT_EQ(OpenPopups().size(), 1u);
   EXPECT_EQ(ui.QueuedPopUpCount(), 1u);

@@ -44,7 +44,11 @@ class FakePause : public IPopupPause {
 class FakeInterstitials : public IPopupInterstitials {
  public:
   std::vector<std::string> locations;
-  void ShowPopupCloseInterstitial(const std::string& location) override { locations.push_back(location); }
+  std::vector<InterstitialParameterId> placements;
+  void ShowPopupInterstitial(InterstitialParameterId placement, const std::string& location) override {
+    placements.push_back(placement);
+    locations.push_back(location);
+  }
 };
 
 /// Stands in for the developer tools' switch, which the runtime UI reads by field name.

@@ -126,6 +126,23 @@ TEST_F(JsonSaveFeatureTest, ReadingAndDeletingAbsentKeysNeverWrites) {
   EXPECT_FALSE(storage.Exists("GeneralData.json"));
 }
 
+TEST_F(JsonSaveFeatureTest, TheStaticClearDeletesTheFileOfTheNamedSceneOnly) {
+  store.Save(1, "Here", SaveFileVariant::FlopHouseSpecific);
+  EnterScene("FlopHouse2");
+  store.Save(2, "There", SaveFileVariant::FlopHouseSpecific);
+  store.Save(3, "All", SaveFileVariant::General);
+
+  JsonSaveFeature::ClearStatic(SaveFileVariant::FlopHouseSpecific, "FlopHouse1", storage);
+  EXPECT_EQ(storage.List(), (std::vector<std::string>{"FlopHouse2Data.json", "GeneralData.json"}));
+  JsonSaveFeature::ClearStatic(SaveFileVariant::General, "", storage);
+  EXPECT_FALSE(storage.Exists("GeneralData.json"));
+  // The store sees the change on disk at its next call.
+  EXPECT_EQ(store.Load("All", 0, SaveFileVariant::General), 0);
+  EXPECT_EQ(store.Load("There", 0, SaveFileVariant::FlopHouseSpecific), 2);
+  EnterScene("FlopHouse1");
+  EXPECT_FALSE(store.IsKeyPresent("Here", SaveFileVariant::FlopHouseSpecific));
+}
+
 TEST_F(JsonSaveFeatureTest, BlankFilesAndFilesWithoutDataReadAsEmpty) {
   storage.Write("GeneralData.json", "");
   storage.Write("PlayerData.json", "{}");

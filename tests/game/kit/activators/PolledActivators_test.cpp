@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ImageView.h"
 #include "game/kit/activators/DistanceActivator.h"
 #include "game/kit/activators/KitProbe.h"
 #include "game/kit/activators/PressActivators.h"
@@ -152,6 +154,56 @@ TEST(KeyPressActivator, WithTheInterfaceTestIgnoresThePointerOverAnElement) {
   screen.input.Move(screen.ToScreen({100, 100}));
   screen.Step();
   EXPECT_EQ(fired.hits, 1);
+}
+
+TEST(KeyPressActivator, WithACanvasToTestOnlyItsElementsOnTheInterfaceLayerBlockThePress) {
+  support::UiFixture screen;
+  constexpr int kUiLayer = 5;
+  screen.world.SetLayerName(kUiLayer, "UI");
+  auto& fired = screen.world.CreateObject("fired").AddComponent<Probe>();
+  auto& keys = screen.world.CreateObject("keys").AddComponent<game::KeyPressActivator>([&](auto& made) {
+    made.UpdateType = game::updateType::Frame;
+    made.ChechUI = true;
+    made.UICanvas = screen.canvas;
+    Wire(made.Interact.activate, fired, "Hit");
+  });
+  screen.Panel("blocking", {0.5f, 0.5f}, {200, 200}).object().layer = kUiLayer;
+  screen.Panel("decoration", {0.1f, 0.5f}, {200, 200});
+  auto& other = screen.world.CreateObject("other").AddComponent<engine::Canvas>();
+  other.sortOrder = 1;
+  screen.Panel("elsewhere", {0.9f, 0.5f}, {200, 200}, {}, &other.object()).object().layer = kUiLayer;
+  EXPECT_FALSE(keys.PointerEventData.has_value());
+  screen.Step();
+  screen.input.KeyDown("Space");
+
+  struct Case {
+    const char* what;
+    glm::vec2 design;
+    bool fires;
+  };
+  const Case cases[] = {
+      {"an element of the canvas on the interface layer", {540, 960}, false},
+      {"an element of the canvas on another layer", {108, 960}, true},
+      {"an element of another canvas", {972, 960}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int before = fired.hits;
+    glm::vec2 pointer = screen.ToScreen(c.design);
+    screen.input.Move(pointer);
+    screen.Step();
+    EXPECT_EQ(fired.hits - before, c.fires ? 1 : 0);
+    ASSERT_TRUE(keys.PointerEventData.has_value());
+    EXPECT_EQ(keys.PointerEventData->position, pointer);
+    EXPECT_EQ(keys.screanPos, engine::Vec3(pointer, 0));
+  }
+
+  // Without a canvas every element blocks.
+  keys.UICanvas = nullptr;
+  int before = fired.hits;
+  screen.input.Move(screen.ToScreen({108, 960}));
+  screen.Step();
+  EXPECT_EQ(fired.hits, before);
 }
 
 }  // namespace

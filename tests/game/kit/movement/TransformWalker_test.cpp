@@ -82,6 +82,20 @@ TEST(MoveFeatureSetUp, PlacesTheFloatingJoystickOnceOnTheLowestLayerAndWalkersWi
       [](auto& made) { made.config = std::make_shared<MovementConfig>(); });
   world.Step(0.02f);
   EXPECT_EQ(walker.MoveVector(), Vec3(0, 0, 1));
+  input.KeyUp("Up");
+
+  // Releasing the input lets go of the control on the screen too.
+  auto* stick = feature.joystick()->GetComponentInChildren<engine::FloatingJoystick>();
+  ASSERT_NE(stick, nullptr);
+  input.Press({540, 960});
+  world.Step(0.02f);
+  input.Move({700, 960}, 0);
+  world.Step(0.02f);
+  ASSERT_TRUE(stick->held());
+  feature.Reinitialize();
+  EXPECT_FALSE(stick->held());
+  world.Step(0.02f);
+  EXPECT_FALSE(stick->held()) << "the finger that stays down does not take the stick again";
   feature.Dispose();
 }
 
