@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/scene/Component.h"
-#include "game/kit/activators/IActivatorSaves.h"
+#include "game/framework/save/ISaveFeature.h"
+#include "game/framework/save/Save_LoadBase.h"
 
 namespace game {
 
@@ -13,18 +13,17 @@ class ProgressActivator;
 /// Keeps a progress pad's maximum, and with `SaveCurrentCapacity` its count, in the current
 /// shelter's file under `Key` (and `Key` + "CurrCap"). A stored value that cannot be read
 /// leaves what the pad has. Loading never fires the pad; the next tick does.
-class Save_LoadPrgressActivator : public engine::Component {
+class Save_LoadPrgressActivator : public Save_LoadBase {
  public:
-  std::string Key;
   bool SaveCurrentCapacity = false;
 
-  void Load();
-  void Save();
+  void Load() override;
+  void Save() override;
 
   static void Describe(engine::Schema<Save_LoadPrgressActivator>& saver);
 
  private:
-  IActivatorSaves* _saveFeature = nullptr;
+  ISaveFeature* _saveFeature = nullptr;
   /// The pad on this object, looked up again by every load and save.
   engine::Handle<ProgressActivator> _progressActivator;
 };

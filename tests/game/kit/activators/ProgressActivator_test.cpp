@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/framework/save/JsonSaveFeature.h"
+#include "platform/device/MemoryStorage.h"
+
 #include <limits>
 
 #include "game/kit/activators/AsyncProgressActivator.h"
@@ -192,13 +195,17 @@ TEST(DirectedProgressActivator, TakesItsMaximumFromTheConfigurationAndFiresAfter
 }
 
 TEST(Save_LoadPrgressActivator, RestoresWhatIsStoredAndKeepsTheAuthoredValueForWhatIsUnreadable) {
-  kit_test::MemorySaves saves;
-  auto shelter = [](const std::string& key) {
-    return std::pair<int, std::string>{static_cast<int>(game::ActivatorSaveFile::FlopHouseSpecific), key};
+  // One device for two runs: the shelter's save file lives in this storage.
+  platform::MemoryStorage storage;
+  auto withStore = [&storage](engine::World& world) {
+    world.services.Bind<engine::World>(&world);
+    world.services.Bind<engine::IStorage>(&storage);
+    world.services.BindLazy<game::JsonSaveFeature, game::ISaveFeature>();
   };
+  constexpr auto kShelter = game::SaveFileVariant::FlopHouseSpecific;
   {
     Pad rig(8);
-    rig.world.services.Bind<kit_test::MemorySaves, game::IActivatorSaves>(&saves);
+    withStore(rig.world);
     auto& saver = rig.pad->object().AddComponent<game::Save_LoadPrgressActivator>([](auto& made) {
       made.Key = "pad";
       made.SaveCurrentCapacity = true;
@@ -206,20 +213,22 @@ TEST(Save_LoadPrgressActivator, RestoresWhatIsStoredAndKeepsTheAuthoredValueForW
     rig.pad->SetMaxCapacity(12);
     rig.pad->Add(5);
     saver.Save();
+    auto& store = *rig.world.services.Get<game::ISaveFeature>();
+    EXPECT_EQ(store.Load<int>("pad", 0, kShelter), 12);
+    EXPECT_EQ(store.Load<int>("padCurrCap", 0, kShelter), 5);
   }
-  EXPECT_EQ(saves.values[shelter("pad")], "12");
-  EXPECT_EQ(saves.values[shelter("padCurrCap")], "5");
 
   Pad restarted(8);
-  restarted.world.services.Bind<kit_test::MemorySaves, game::IActivatorSaves>(&saves);
+  withStore(restarted.world);
   auto& saver = restarted.pad->object().AddComponent<game::Save_LoadPrgressActivator>(
       [](auto& made) { made.Key = "pad"; });
   saver.Load();
   EXPECT_EQ(restarted.pad->MaxCapacity, 12u);
   EXPECT_EQ(restarted.pad->capacity(), 5u);
 
-  saves.values[shelter("pad")] = "twelve";
-  saves.values.erase(shelter("padCurrCap"));
+  auto& store = *restarted.world.services.Get<game::ISaveFeature>();
+  store.Save(std::string("twelve"), "pad", kShelter);
+  store.DeleteKey("padCurrCap", kShelter);
   restarted.pad->MaxCapacity = 8;
   restarted.pad->SetCapacity(2);
   saver.Load();
