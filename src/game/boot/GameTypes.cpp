@@ -22,6 +22,7 @@
 #include "game/framework/save/SaveTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
 #include "game/framework/timers/TimerTypes.h"
+#include "game/kit/activators/ActivatorTypes.h"
 #include "game/kit/batching/BatchingTypes.h"
 #include "game/kit/boosts/BoostTypes.h"
 #include "game/kit/camera/CameraTypes.h"
@@ -30,10 +31,9 @@
 #include "game/kit/haptics/HapticTypes.h"
 #include "game/kit/helpers/HelperTypes.h"
 #include "game/kit/movement/MovementTypes.h"
+#include "game/kit/sliders/SliderTypes.h"
 #include "game/kit/sound/SoundTypes.h"
-#include "game/framework/popups/PopupTypes.h"
-#include "game/framework/remote/RemoteTypes.h"
-#include "game/kit/activators/ActivatorTypes.h"
+#include "game/kit/timed/TimedTypes.h"
 
 namespace game {
 
@@ -65,6 +65,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterHapticTypes(world.types);
   RegisterSoundTypes(world.types);
   RegisterFadeTypes(world.types);
+  RegisterTimedTypes(world.types);
+  RegisterSliderTypes(world.types);
 }
 
 }  // namespace game
