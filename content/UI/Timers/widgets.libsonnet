@@ -3,8 +3,7 @@ local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local ui = import 'UI/ui.libsonnet';
 {
-  // A small card: an icon in a round badge and a countdown text beside it. The corner-timer
-  // view goes on the root and shows its time in "Time".
+  // A small card: an icon in a round badge and a text beside it, "Time".
   cornerCard(name, icon, colour, text='00:00', components=[])::
     s.object(name, [
       ui.place([0, 0], [320, 110], [0, 0], pivot=[0, 0]),
@@ -22,4 +21,9 @@ local ui = import 'UI/ui.libsonnet';
         ui.label(text, size=52, colour=p.ink) + { autoSize: true },
       ]),
     ]),
+
+  // A corner timer: a card whose view hides it until a countdown shows it, and writes the
+  // countdown into "Time".
+  timerCard(name, icon, colour)::
+    self.cornerCard(name, icon, colour, components=[{ type: 'UI_CornerTimer', timerText: name + '/Time' }]),
 }

@@ -31,7 +31,9 @@
 #include "game/kit/haptics/HapticTypes.h"
 #include "game/kit/helpers/HelperTypes.h"
 #include "game/kit/movement/MovementTypes.h"
+#include "game/kit/sliders/SliderTypes.h"
 #include "game/kit/sound/SoundTypes.h"
+#include "game/kit/timed/TimedTypes.h"
 
 namespace game {
 
@@ -63,6 +65,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterHapticTypes(world.types);
   RegisterSoundTypes(world.types);
   RegisterFadeTypes(world.types);
+  RegisterTimedTypes(world.types);
+  RegisterSliderTypes(world.types);
 }
 
 }  // namespace game

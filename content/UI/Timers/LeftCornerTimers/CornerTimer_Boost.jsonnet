@@ -2,4 +2,4 @@
 local ui = import 'UI/Timers/widgets.libsonnet';
 local p = import 'lib/palette.libsonnet';
 
-{ object: ui.cornerCard('CornerTimer_Boost', '⚡', p.teal) }
+{ object: ui.timerCard('CornerTimer_Boost', '⚡', p.teal) }
