@@ -22,6 +22,9 @@
 #include "game/framework/save/SaveTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
 #include "game/framework/timers/TimerTypes.h"
+#include "game/kit/actions/ActionTypes.h"
+#include "game/kit/activators/ActivatorTypes.h"
+#include "game/kit/animation/AnimationTypes.h"
 #include "game/kit/batching/BatchingTypes.h"
 #include "game/kit/boosts/BoostTypes.h"
 #include "game/kit/camera/CameraTypes.h"
@@ -31,9 +34,6 @@
 #include "game/kit/helpers/HelperTypes.h"
 #include "game/kit/movement/MovementTypes.h"
 #include "game/kit/sound/SoundTypes.h"
-#include "game/framework/popups/PopupTypes.h"
-#include "game/framework/remote/RemoteTypes.h"
-#include "game/kit/activators/ActivatorTypes.h"
 
 namespace game {
 
@@ -65,6 +65,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterHapticTypes(world.types);
   RegisterSoundTypes(world.types);
   RegisterFadeTypes(world.types);
+  RegisterActionTypes(world.types);
+  RegisterAnimationTypes(world.types);
 }
 
 }  // namespace game
