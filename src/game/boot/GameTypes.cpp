@@ -22,7 +22,9 @@
 #include "game/framework/save/SaveTypes.h"
 #include "game/framework/scene/SceneFlowTypes.h"
 #include "game/framework/timers/TimerTypes.h"
+#include "game/kit/actions/ActionTypes.h"
 #include "game/kit/activators/ActivatorTypes.h"
+#include "game/kit/animation/AnimationTypes.h"
 #include "game/kit/batching/BatchingTypes.h"
 #include "game/kit/boosts/BoostTypes.h"
 #include "game/kit/camera/CameraTypes.h"
@@ -67,6 +69,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterFadeTypes(world.types);
   RegisterTimedTypes(world.types);
   RegisterSliderTypes(world.types);
+  RegisterActionTypes(world.types);
+  RegisterAnimationTypes(world.types);
 }
 
 }  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+/// Registers the animator-parameter setters and the clip event dispatcher.
+void RegisterAnimationTypes(engine::TypeRegistry& types);
+
+}  // namespace game
