@@ -35,7 +35,7 @@ void RegisterActivatorTypes(engine::TypeRegistry& types) {
   types.Add<OnExitActivtor>().Add<CollisionActivator>().Add<OnObjectDestroy>().Add<TagBasedActionActivator>();
   types.Add<DistanceActivator>().Add<OldDistanceActivator>().Add<TimeDelayActivator>();
   types.Add<KeyPressActivator>().Add<OldKeyPress>().Add<ScreenTouchActivator>().Add<OldScreenTouch>();
-  types.Add<OnAwake>().Add<OnCreateActivator>().Add<DisposableАctivator>().Add<ClickHandler>();
+  types.Add<OnAwake>().Add<OnCreateActivator>().Add<DisposableActivator>().Add<ClickHandler>();
   types.Add<FailControll>().Add<OneTimeActivator>().Add<My_SceneManager>().Add<PrefsConditionActivator>();
   types.Add<SwitchActivator>().Add<ActiveConditionActivator>().Add<CalculatorActivator>().Add<ChekChange>();
   types.Add<EventActiveStateActivator>().Add<AdvancedConditionAction>();

@@ -37,7 +37,7 @@ class OnCreateActivator : public engine::Component {
 };
 
 /// Fires its lists the first time it is activated, and never again while it exists.
-class DisposableАctivator : public NoRepActivator<> {
+class DisposableActivator : public NoRepActivator<> {
  public:
   bool hasActionPerformed = false;
 
@@ -47,7 +47,7 @@ class DisposableАctivator : public NoRepActivator<> {
     NoRepActivator<>::Activate();
   }
 
-  static void Describe(engine::Schema<DisposableАctivator>& activator) { activator.Base<NoRepActivator<>>(); }
+  static void Describe(engine::Schema<DisposableActivator>& activator) { activator.Base<NoRepActivator<>>(); }
 };
 
 /// Runs its list when the pointer presses its object's collider.

@@ -6,13 +6,16 @@
 
 namespace game {
 
+/// An event list that carries a clip's name.
+using AnimationNameEvent = engine::EventList<std::string>;
+
 /// Turns the start and the end of every clip its animator plays into event lists carrying
 /// the clip's name. The clip events it needs are added to the shared clips once per clip,
 /// however many dispatchers are made.
 class AnimationEventDispatcher : public engine::Component {
  public:
-  engine::EventList<std::string> OnAnimationStart;
-  engine::EventList<std::string> OnAnimationComplete;
+  AnimationNameEvent OnAnimationStart;
+  AnimationNameEvent OnAnimationComplete;
   engine::Handle<engine::Animator> animator;
 
   void OnCreated() override;

@@ -112,7 +112,7 @@ TEST(My_SceneManager, SpaceReloadsTheSceneOnlyWithTheDeveloperToolsOn) {
 TEST(DisposableActivator, FiresOnlyTheFirstTime) {
   engine::World world;
   auto& probe = world.CreateObject("probe").AddComponent<Probe>();
-  auto& once = world.CreateObject("once").AddComponent<game::DisposableАctivator>(
+  auto& once = world.CreateObject("once").AddComponent<game::DisposableActivator>(
       [&](auto& made) { Wire(made.interact.activate, probe, "Hit"); });
   once.Activate();
   once.Activate();
