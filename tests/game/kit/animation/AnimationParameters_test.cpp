@@ -12,6 +12,8 @@
 #include "game/kit/animation/AnimationEventDispatcher.h"
 #include "game/kit/animation/AnimationTypes.h"
 #include "game/kit/animation/SetAnimationParameter.h"
+#include "game/kit/animation/TagBasedAnimationActivator.h"
+#include "game/kit/tags/Tags.h"
 #include "support/TempContent.h"
 
 namespace game {
@@ -157,6 +159,36 @@ TEST(AnimationEventDispatcher, EveryDispatcherHearsEachStartAndEndOnceHoweverMan
   EXPECT_EQ(heard[0].size(), 1u) << "nothing before 2 s";
   for (int i = 0; i < 5; ++i) stage.world.Step(0.1f);
   for (const auto& each : heard) EXPECT_EQ(each, (std::vector<std::string>{"start Wave", "end Wave"}));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(TagBasedAnimationActivator, SetsTheParametersOfEveryMatchingTagOnTheTaggedAnimatorOnly) {
+  Stage stage;
+  engine::Animator& visitor = stage.Person("visitor");
+  engine::Animator& worker = stage.Person("worker");
+  auto hobo = std::make_shared<Tag>("Hobo");
+  auto sleepy = std::make_shared<Tag>("Sleepy");
+  visitor.object().AddComponent<Tags>().AddTag(hobo);
+  auto& zone = stage.world.CreateObject("zone").AddComponent<TagBasedAnimationActivator>([&](auto& made) {
+    Anim_Tag_Group group;
+    group.tags = {hobo, sleepy};
+    group.OnParameters = {Data(ParameterType::Bool, "Carry"), AnimationData{}};
+    group.OffParameters = {Data(ParameterType::Trigger, "Jump")};
+    made.animations = {group};
+  });
+  zone.SetAnimOn(&visitor.transform());
+  zone.SetAnimOn(&worker.transform());
+  ASSERT_NE(visitor.instance(), nullptr);
+  EXPECT_TRUE(visitor.instance()->GetBool("Carry"));
+  EXPECT_FALSE(worker.instance() != nullptr && worker.instance()->GetBool("Carry"));
+  zone.SetAnimOff(&visitor.transform());
+  EXPECT_TRUE(visitor.instance()->IsTriggerSet("Jump"));
+  zone.SetAnimOn(nullptr);
 }
 
 }  // namespace
