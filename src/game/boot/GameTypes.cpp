@@ -14,7 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/Client.h"
-#include "game/boot/demo/DemoPlayer.h"
+#include "game/boot/demo/DemoWalker.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
@@ -50,7 +50,7 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<AudioSource>().Add<ParticleEmitter>();
   UiSystem::RegisterTypes(world.types);
   world.types.Add<Client>().Add<MonoServiceInjector>();
-  world.types.Add<DemoPlayer>().Add<DemoWalker>();
+  world.types.Add<DemoWalker>();
   RegisterActivatorTypes(world.types);
   RegisterRemoteTypes(world.types);
   RegisterPopupTypes(world.types);
