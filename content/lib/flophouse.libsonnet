@@ -1,5 +1,6 @@
 // A plain shelter floor to stand in until the rooms are built: a floor in its own colour, low
-// walls with a gap for each exit, the player, the camera that follows them and the sun.
+// walls with a gated gap for each exit and a pad that opens it, the player, the camera that
+// follows them and the sun.
 // The floor model's own warm colour is multiplied by the shelter's tint; each exit is a gap in
 // the wall with a sign over it.
 // An exit is { next: true|false, x: position along the north (next) or south (previous) wall }.
@@ -7,6 +8,8 @@
 // `extras` after it.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
+local pads = import 'lib/pads.libsonnet';
+local save = import 'lib/save.libsonnet';
 
 local width = 16;
 local depth = 24;
@@ -52,22 +55,38 @@ local showCamera(name) = s.object(name, [{
   fieldOfView: 38,
 }]);
 
+// An exit: a gap in the wall closed by a gate, with a pad in front of it. Standing on the pad
+// fills it; once full the gate opens and the exit takes the player on. The pad's count is kept
+// when the player leaves it half filled.
+local exitName(exit) = if exit.next then 'Exit Next' else 'Exit Previous';
 local exitOf(exit) =
   local z = if exit.next then depth / 2 else -depth / 2;
+  local name = exitName(exit);
+  local inward = if exit.next then -1 else 1;
+  local padAt = [0, 0, inward * 1.6];
   s.object(
-    if exit.next then 'Exit Next' else 'Exit Previous',
+    name,
+    [],
     [
-      s.boxCollider([gap, 2, 1.6], [0, 1, 0], trigger=true),
-      { type: 'SceneChangeTrigger', nextScene: exit.next, delayBeforeSceneChange: 0.5 },
+      s.object('Sign', [{
+        type: 'WorldText',
+        text: if exit.next then 'Next shelter' else 'Back',
+        fontSize: 40,
+        colour: p.white,
+        plateColour: p.teal,
+        offset: [0, 1.6, 0],
+      }]),
+      s.object('Gate', [s.meshRenderer('models/gate'), s.boxCollider([3, 0.9, 0.3], [0, 0.45, 0])]),
+      pads.fillPad('Pad', name + '/Pad', onFilled=[
+        s.call(name + '/Gate', 'SetActive', arg=false),
+        s.call(name + '/Door', 'SetActive', arg=true),
+      ], key=std.strReplace(name, ' ', '') + 'Pad', iconYaw=if exit.next then 0 else 180, position=padAt),
+      // The way out, opened under the player by the full pad.
+      s.object('Door', [
+        s.boxCollider([2.2, 2, 2.2], [0, 1, 0], trigger=true),
+        { type: 'SceneChangeTrigger', nextScene: exit.next, delayBeforeSceneChange: 0.5 },
+      ], position=padAt, active=false),
     ],
-    [s.object('Sign', [{
-      type: 'WorldText',
-      text: if exit.next then 'Next shelter' else 'Back',
-      fontSize: 40,
-      colour: p.white,
-      plateColour: p.teal,
-      offset: [0, 1.6, 0],
-    }])],
     position=[exit.x, 0, z],
   );
 
@@ -114,11 +133,32 @@ local exitOf(exit) =
           { type: 'CharacterBody', role: 'Player', seed: 7 },
           { type: 'Animator', controller: 'animation/controllers/player' },
           { type: 'Player' },
+          { type: 'Tags', _tags: ['Tags/Player'] },
           { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
           { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
         ], position=playerPosition, layer='PLAYER'),
       ]
       + [exitOf(e) for e in exits]
+      + [
+        // The shelter's savers: saved when the player leaves, loaded as the shelter starts.
+        s.object('Saves', [save.saveLoadController([exitName(e) + '/Pad' for e in exits])]),
+        // The shelter's own screen, under the run's interface: the settings corner.
+        s.object('Shelter UI', [
+          { type: 'Canvas', sortOrder: 5, referenceSize: [1080, 1920], match: 'expand' },
+          { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] },
+        ], [s.instance('UI/Settings/SettingsButton')], layer='UI'),
+        s.object('Shelter Start', [
+          { type: 'Interact', ActivateAtStart: true, Events: [
+            s.call('Saves', 'Load', component='Save_LoadController'),
+            s.call('Shelter Start', 'Activate', component='OneTimeActivator'),
+          ] },
+          // On the first visit the camera shows the way on, then comes back to the player.
+          { type: 'OneTimeActivator', Key: 'ShownTheWayOn', OnActivated: [
+            s.call(exitName(e) + '/Pad', 'ShowAndBackThis', component='CameraManagerHelper', arg=1.5)
+            for e in exits[0:1]
+          ] },
+        ]),
+      ]
       + extras,
     },
 }

@@ -1,7 +1,5 @@
 #include "game/boot/Client.h"
 
-#include "game/boot/ActivatorSaves.h"
-
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Publisher.h"
@@ -88,9 +86,6 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
   CoreFeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
-    // The activator kit keeps its values in the same store.
-    services.BindLazy<ActivatorSaves, IActivatorSaves>(
-        [&services] { return std::make_unique<ActivatorSaves>(*services.Get<ISaveFeature>()); });
   }).InstallBindings(world().services, queued_);
 }
 

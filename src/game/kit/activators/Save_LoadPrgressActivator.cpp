@@ -2,6 +2,9 @@
 
 #include "engine/core/Numbers.h"
 #include "game/kit/activators/ProgressActivator.h"
+#include "game/kit/sliders/MaterialProgressBar.h"
+#include "game/kit/sliders/ProgressBar.h"
+#include "game/kit/sliders/ProgressText.h"
 
 namespace game {
 
@@ -22,7 +25,11 @@ void Save_LoadPrgressActivator::Load() {
     int current = engine::SaturatingCast<int>(pad->capacity());
     pad->SetCapacity(_saveFeature->Load<int>(countKey, current, kShelterFile));
   }
-  // The pad's bar and text refresh here once the slider widgets exist.
+  // Setting the count raises no addition, so the pad's views on this object are told here,
+  // whether or not anything was stored.
+  if (auto* bar = object().GetComponent<ProgressBarWithTween>()) bar->Add();
+  if (auto* text = object().GetComponent<ProgressText>()) text->ChangeValue();
+  if (auto* fill = object().GetComponent<MaterialProgressBar>()) fill->SetFill(fill->CalculateTargetValue());
 }
 
 void Save_LoadPrgressActivator::Save() {

@@ -12,7 +12,8 @@ class ProgressActivator;
 
 /// Keeps a progress pad's maximum, and with `SaveCurrentCapacity` its count, in the current
 /// shelter's file under `Key` (and `Key` + "CurrCap"). A stored value that cannot be read
-/// leaves what the pad has. Loading never fires the pad; the next tick does.
+/// leaves what the pad has. Loading never fires the pad; the next tick does. After a load the
+/// pad's bar, text and floor fill on the same object show the loaded count.
 class Save_LoadPrgressActivator : public Save_LoadBase {
  public:
   bool SaveCurrentCapacity = false;

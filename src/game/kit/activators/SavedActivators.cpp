@@ -11,14 +11,13 @@ void OneTimeActivator::Activate() {
     engine::Log::Error("[OneTimeActivator] {} has no save store", name());
     return;
   }
-  ActivatorSaveFile file = isGlobalKey ? ActivatorSaveFile::General : ActivatorSaveFile::FlopHouseSpecific;
-  if (!_saveFeature->LoadBool(Key, false, file)) OnActivated.Invoke();
-  _saveFeature->SaveBool(true, Key, file);
+  SaveFileVariant file = isGlobalKey ? SaveFileVariant::General : SaveFileVariant::FlopHouseSpecific;
+  if (!_saveFeature->Load<bool>(Key, false, file)) OnActivated.Invoke();
+  _saveFeature->Save(true, Key, file);
 }
 
 void OneTimeActivator::Describe(engine::Schema<OneTimeActivator>& activator) {
-  activator.Base<engine::Component>()
-      .Field("Key", &OneTimeActivator::Key)
+  activator.Base<Save_LoadBase>()
       .Field("isGlobalKey", &OneTimeActivator::isGlobalKey)
       .Field("OnActivated", &OneTimeActivator::OnActivated)
       .Operation("Activate", &OneTimeActivator::Activate)
@@ -32,8 +31,8 @@ void My_SceneManager::OnCreated() {
     if (_saveFeature == nullptr) {
       engine::Log::Warning("[My_SceneManager] No save store: this load counts as the first");
       state.isFirstLoad = true;
-    } else if (!_saveFeature->IsKeyPresent(key, ActivatorSaveFile::General)) {
-      _saveFeature->SaveBool(true, key, ActivatorSaveFile::General);
+    } else if (!_saveFeature->IsKeyPresent(key, SaveFileVariant::General)) {
+      _saveFeature->Save(true, key, SaveFileVariant::General);
       state.isFirstLoad = true;
     } else {
       state.isFirstLoad = false;
@@ -97,7 +96,7 @@ void My_SceneManager::Describe(engine::Schema<My_SceneManager>& manager) {
 }
 
 void PrefsConditionActivator::Activate() {
-  isTrue = _saveFeature != nullptr && _saveFeature->LoadBool(Key, false, ActivatorSaveFile::Player);
+  isTrue = _saveFeature != nullptr && _saveFeature->Load<bool>(Key, false, SaveFileVariant::Player);
   OnAny.Invoke(isTrue);
   if (isTrue) {
     OnTrue.Invoke();

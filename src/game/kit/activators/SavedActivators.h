@@ -4,25 +4,28 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/kit/activators/IActivatorSaves.h"
+#include "game/framework/save/ISaveFeature.h"
+#include "game/framework/save/Save_LoadBase.h"
 #include "game/kit/activators/includedInteract.h"
 
 namespace game {
 
 /// Runs its list once per key and save file, across runs: the general file with
-/// `isGlobalKey`, else the current shelter's.
-class OneTimeActivator : public engine::Component {
+/// `isGlobalKey`, else the current shelter's. It is a saver by its key only: it writes its
+/// mark when it fires, so its own load and save have nothing to do.
+class OneTimeActivator : public Save_LoadBase {
  public:
-  std::string Key;
   bool isGlobalKey = false;
   engine::EventList<> OnActivated;
 
   void Activate();
+  void Load() override {}
+  void Save() override {}
 
   static void Describe(engine::Schema<OneTimeActivator>& activator);
 
  private:
-  IActivatorSaves* _saveFeature = nullptr;
+  ISaveFeature* _saveFeature = nullptr;
 };
 
 /// Whether the run began with a shelter never loaded before; decided once per run.
@@ -57,7 +60,7 @@ class My_SceneManager : public engine::Component {
   void QuitOnce();
   bool DeveloperToolsOn();
 
-  IActivatorSaves* _saveFeature = nullptr;
+  ISaveFeature* _saveFeature = nullptr;
 };
 
 /// Reads a flag of the player's file and runs the list for its value.
@@ -74,7 +77,7 @@ class PrefsConditionActivator : public engine::Component {
   static void Describe(engine::Schema<PrefsConditionActivator>& activator);
 
  private:
-  IActivatorSaves* _saveFeature = nullptr;
+  ISaveFeature* _saveFeature = nullptr;
 };
 
 }  // namespace game

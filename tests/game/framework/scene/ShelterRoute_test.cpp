@@ -42,13 +42,15 @@ class GameRun {
   bool Reaches(const std::string& scene) {
     return StepUntil([&] { return world.activeScene().name() == scene; });
   }
-  /// Puts the player on an exit and waits for the shelter it leads to.
+  /// Puts the player on an exit's pad and waits for the shelter it leads to once the pad has
+  /// filled.
   bool WalksOutTo(const std::string& exit, const std::string& scene) {
     engine::Object* player = world.Find("Player");
     engine::Object* door = world.Find(exit);
-    if (player == nullptr || door == nullptr) return false;
-    player->transform().SetPosition(door->transform().position());
-    return Reaches(scene);
+    engine::Transform* pad = door != nullptr ? door->transform().Find("Pad") : nullptr;
+    if (player == nullptr || pad == nullptr) return false;
+    player->transform().SetPosition(pad->position());
+    return StepUntil([&] { return world.activeScene().name() == scene; }, 600);
   }
 
   engine::World world;

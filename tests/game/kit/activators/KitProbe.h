@@ -7,7 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
-#include "game/kit/activators/IActivatorSaves.h"
+#include "game/framework/save/ISaveFeature.h"
 
 namespace kit_test {
 
@@ -45,35 +45,27 @@ void Wire(engine::EventList<A...>& list, engine::Component& target, const std::s
   list.calls.push_back(call);
 }
 
-/// The save store in memory, as text per file and key, so a value can be made unreadable.
-class MemorySaves : public game::IActivatorSaves {
+/// The save store in memory, as text per file and key.
+class MemorySaves : public game::ISaveFeature {
  public:
-  std::map<std::pair<int, std::string>, std::string> values;
+  std::map<std::pair<game::SaveFileVariant, std::string>, std::string> values;
 
-  bool IsKeyPresent(std::string_view key, game::ActivatorSaveFile file) override {
-    return values.contains({static_cast<int>(file), std::string(key)});
+  void Clear(game::SaveFileVariant file) override {
+    std::erase_if(values, [&](auto& entry) { return entry.first.first == file; });
   }
-  int LoadInt(std::string_view key, int defaultValue, game::ActivatorSaveFile file) override {
-    auto it = values.find({static_cast<int>(file), std::string(key)});
-    if (it == values.end()) return defaultValue;
-    try {
-      size_t used = 0;
-      int value = std::stoi(it->second, &used);
-      return used == it->second.size() ? value : defaultValue;
-    } catch (const std::exception&) {
-      return defaultValue;
-    }
+  bool IsKeyPresent(std::string_view key, game::SaveFileVariant file) override {
+    return values.contains({file, std::string(key)});
   }
-  void SaveInt(int value, std::string_view key, game::ActivatorSaveFile file) override {
-    values[{static_cast<int>(file), std::string(key)}] = std::to_string(value);
+  void DeleteKey(std::string_view key, game::SaveFileVariant file) override {
+    values.erase({file, std::string(key)});
   }
-  bool LoadBool(std::string_view key, bool defaultValue, game::ActivatorSaveFile file) override {
-    auto it = values.find({static_cast<int>(file), std::string(key)});
-    if (it == values.end()) return defaultValue;
-    return it->second == "true" ? true : it->second == "false" ? false : defaultValue;
+  std::optional<std::string> LoadText(std::string_view key, game::SaveFileVariant file) override {
+    auto it = values.find({file, std::string(key)});
+    if (it == values.end()) return std::nullopt;
+    return it->second;
   }
-  void SaveBool(bool value, std::string_view key, game::ActivatorSaveFile file) override {
-    values[{static_cast<int>(file), std::string(key)}] = value ? "true" : "false";
+  void SaveText(std::string text, std::string_view key, game::SaveFileVariant file) override {
+    values[{file, std::string(key)}] = std::move(text);
   }
 };
 

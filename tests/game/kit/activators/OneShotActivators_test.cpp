@@ -22,7 +22,7 @@ TEST(OneTimeActivator, RunsOncePerKeyAndFileAcrossRuns) {
   int runs = 0;
   for (int run = 0; run < 2; ++run) {
     engine::World world;
-    world.services.Bind<MemorySaves, game::IActivatorSaves>(&saves);
+    world.services.Bind<MemorySaves, game::ISaveFeature>(&saves);
     auto& local = world.CreateObject("local").AddComponent<game::OneTimeActivator>(
         [](auto& made) { made.Key = "intro"; });
     auto& global = world.CreateObject("global").AddComponent<game::OneTimeActivator>([](auto& made) {
@@ -42,7 +42,7 @@ struct Shelter {
   engine::World world;
   Probe* probe = &world.CreateObject("probe").AddComponent<Probe>();
 
-  explicit Shelter(MemorySaves& saves) { world.services.Bind<MemorySaves, game::IActivatorSaves>(&saves); }
+  explicit Shelter(MemorySaves& saves) { world.services.Bind<MemorySaves, game::ISaveFeature>(&saves); }
   game::My_SceneManager& Manager(bool firstRunOnly) {
     return world.CreateObject("manager").AddComponent<game::My_SceneManager>([&](auto& made) {
       made.OnFirstRunOnly = firstRunOnly;
