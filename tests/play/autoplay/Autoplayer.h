@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "autoplay/Hands.h"
+#include "autoplay/Planner.h"
+#include "autoplay/Situation.h"
+
+namespace support {
+class GameRun;
+}
+
+namespace autoplay {
+
+/// How a run ended.
+struct Report {
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  int64_t frames = 0;
+  std::string shelter;
+  int padsFilled = 0;
+  int64_t money = 0;
+  int errors = 0;
+  uint64_t checksum = 0;
+  /// No progress for `Options::stuckSeconds` of game time.
+  bool stuck = false;
+  std::string lastGoal;
+};
+
+/// Plays the booted game for a while as a player would: each frame the planner picks a goal,
+/// which acts through the stick and taps only. It watches for progress (pads filling, shelter
+/// changes, money) and stops early when there has been none for too long.
+class Autoplayer {
+ public:
+  struct Options {
+    double gameSeconds = 180;
+    double stuckSeconds = 60;
+    /// Called at each notable moment with a short name for it ("start", "FlopHouse2").
+    std::function<void(const std::string&)> onMoment;
+    /// Called when the chosen goal changes, with the game second and the goal's name.
+    std::function<void(double, const std::string&)> onGoal;
+  };
+
+  Autoplayer(support::GameRun& run, Options options);
+
+  /// Plays until the time is up or the player is stuck; `errors` is the count of errors
+  /// logged so far, read at the end.
+  Report Play(const std::function<int()>& errors);
+
+ private:
+  void Observe(Report& report);
+  void Moment(const std::string& what);
+
+  support::GameRun& run_;
+  Options options_;
+  Hands hands_;
+  Planner planner_ = Planner::Standard();
+  Memory memory_;
+  std::map<std::string, uint32_t> counts_;
+  std::string shelter_;
+  int64_t money_ = 0;
+  double lastProgress_ = 0;
+  double arrivedAt_ = 0;
+  int moments_ = 0;
+};
+
+/// The money the player's currency bar shows, read as a player reads it ("1.25K" is 1250);
+/// 0 while there is no bar.
+int64_t ShownMoney(engine::World& world);
+
+}  // namespace autoplay

@@ -1,0 +1,79 @@
+#include "autoplay/Pads.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "engine/scene/World.h"
+#include "game/kit/activators/ProgressActivator.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr float kOnPad = 0.7f;
+
+void Visit(engine::Transform& node, const std::function<void(engine::Object&)>& visit) {
+  engine::Object& object = node.object();
+  if (!object.activeInHierarchy()) return;
+  visit(object);
+  for (engine::Transform* child : node.children()) Visit(*child, visit);
+}
+
+void VisitWorld(engine::World& world, const std::function<void(engine::Object&)>& visit) {
+  for (engine::Scene* scene : {&world.persistentScene(), &world.activeScene()}) {
+    for (engine::Transform* root : scene->roots()) Visit(*root, visit);
+  }
+}
+
+float FloorDistance(engine::Vec3 a, engine::Vec3 b) {
+  return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
+}
+
+}  // namespace
+
+std::vector<Pad> FindPads(engine::World& world) {
+  std::vector<Pad> pads;
+  VisitWorld(world, [&](engine::Object& object) {
+    auto* pad = object.GetComponent<game::ProgressActivator>();
+    if (pad == nullptr || !pad->enabled()) return;
+    pads.push_back({PathOf(object), object.transform().position(), pad->capacity(), pad->MaxCapacity});
+  });
+  return pads;
+}
+
+std::vector<engine::Object*> FindByComponent(engine::World& world,
+                                             const std::vector<std::string>& typeNames) {
+  std::vector<engine::Object*> found;
+  VisitWorld(world, [&](engine::Object& object) {
+    for (const auto& component : object.components()) {
+      if (std::find(typeNames.begin(), typeNames.end(), component->type().name) == typeNames.end()) continue;
+      found.push_back(&object);
+      return;
+    }
+  });
+  return found;
+}
+
+bool StandsOn(const Situation& now, const Pad& pad) {
+  return FloorDistance(now.PlayerAt(), pad.position) < kOnPad;
+}
+
+const Pad* Nearest(const Situation& now, const std::vector<Pad>& pads) {
+  const Pad* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const Pad& pad : pads) {
+    if (now.memory.Avoids(pad.path, now.gameSeconds)) continue;
+    float distance = FloorDistance(now.PlayerAt(), pad.position);
+    // Equal distances go to the first path, so the choice does not depend on the visit order.
+    if (distance < best || (distance == best && nearest != nullptr && pad.path < nearest->path)) {
+      best = distance;
+      nearest = &pad;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "autoplay/Situation.h"
+
+namespace autoplay {
+
+/// A pad as the autoplayer sees it.
+struct Pad {
+  std::string path;
+  engine::Vec3 position{0};
+  uint32_t count = 0;
+  uint32_t maximum = 0;
+};
+
+/// The pads a player can fill by standing on them now: every active, enabled fill-to-activate
+/// pad of the world (exit pads, and the buy pads, which are pads of that kind too).
+std::vector<Pad> FindPads(engine::World& world);
+/// The active objects carrying a component of one of these type names, for kinds of things
+/// that this program knows only by name.
+std::vector<engine::Object*> FindByComponent(engine::World& world, const std::vector<std::string>& typeNames);
+/// Whether the player stands on the pad, well inside its zone.
+bool StandsOn(const Situation& now, const Pad& pad);
+/// The nearest of `pads` that the memory does not avoid; none when there is none.
+const Pad* Nearest(const Situation& now, const std::vector<Pad>& pads);
+
+}  // namespace autoplay

@@ -1,0 +1,27 @@
+#include "autoplay/Planner.h"
+
+#include "autoplay/goals/CollectMoney.h"
+#include "autoplay/goals/StandUntilFilled.h"
+#include "autoplay/goals/WalkToPad.h"
+
+namespace autoplay {
+
+Planner Planner::Standard() {
+  Planner planner;
+  planner.Add(std::make_unique<StandUntilFilled>());
+  planner.Add(std::make_unique<CollectMoney>());
+  planner.Add(std::make_unique<WalkToPad>());
+  return planner;
+}
+
+Goal* Planner::Decide(const Situation& now, Hands& hands) {
+  for (auto& goal : goals_) {
+    if (!goal->Wanted(now)) continue;
+    goal->Act(now, hands);
+    return goal.get();
+  }
+  hands.Stick({0, 0});
+  return nullptr;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "autoplay/Goal.h"
+
+namespace autoplay {
+
+/// Chooses what to do: the first wanted goal of a list in order of urgency. With nothing
+/// wanted the player lets go of the stick.
+class Planner {
+ public:
+  /// The goals the autoplayer has today, most urgent first.
+  static Planner Standard();
+
+  void Add(std::unique_ptr<Goal> goal) { goals_.push_back(std::move(goal)); }
+  /// Decides and acts for one frame; the goal that acted, or none.
+  Goal* Decide(const Situation& now, Hands& hands);
+
+ private:
+  std::vector<std::unique_ptr<Goal>> goals_;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,46 @@
+#include "autoplay/goals/CollectMoney.h"
+
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "autoplay/Pads.h"
+#include "engine/scene/Object.h"
+#include "support/Steering.h"
+
+namespace autoplay {
+
+namespace {
+constexpr float kNear = 0.6f;
+constexpr double kStandSeconds = 1.5;
+constexpr double kAvoidSeconds = 15;
+}  // namespace
+
+bool CollectMoney::Wanted(const Situation& now) {
+  std::string nearest;
+  float best = std::numeric_limits<float>::max();
+  for (engine::Object* stack : FindByComponent(now.world, kStackKinds)) {
+    std::string path = PathOf(*stack);
+    if (now.memory.Avoids(path, now.gameSeconds)) continue;
+    float distance = glm::distance(now.PlayerAt(), stack->transform().position());
+    if (distance < best || (distance == best && path < nearest)) {
+      best = distance;
+      nearest = path;
+      position_ = stack->transform().position();
+    }
+  }
+  if (nearest != target_) arrived_ = -1;
+  target_ = nearest;
+  return !target_.empty();
+}
+
+void CollectMoney::Act(const Situation& now, Hands& hands) {
+  engine::Vec2 stick = support::StickToward(now.world, now.PlayerAt(), position_, kNear);
+  hands.Stick(stick);
+  if (stick != engine::Vec2(0, 0)) return;
+  if (arrived_ < 0) arrived_ = now.gameSeconds;
+  if (now.gameSeconds - arrived_ >= kStandSeconds)
+    now.memory.avoidUntil[target_] = now.gameSeconds + kAvoidSeconds;
+}
+
+}  // namespace autoplay

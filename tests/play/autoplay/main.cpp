@@ -1,0 +1,126 @@
+// The autoplayer: plays the real game on its shipped content without a window, as a player
+// would (the stick and taps only), and ends with one line of JSON saying how far it got. It
+// fails when an error was logged or when the player got stuck.
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "autoplay/Autoplayer.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/World.h"
+#include "platform/device/FileStorage.h"
+#include "platform/gles/GlesRenderer.h"
+#include "platform/headless/HeadlessRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "support/GameRun.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "autoplay: %s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Plays the game by itself and reports how far it got."};
+  uint64_t seed = 1;
+  double minutes = 3;
+  double stuckSeconds = 60;
+  std::string dataDir;
+  std::string screenshots;
+  bool trace = false;
+  app.add_option("--seed", seed, "Seed of the game's random source");
+  app.add_option("--minutes", minutes, "Minutes of game time to play")->check(CLI::PositiveNumber);
+  app.add_option("--stuck-seconds", stuckSeconds, "Game seconds without progress that count as stuck")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--data-dir", dataDir, "Folder for saves and preferences (default: in memory)");
+  app.add_option("--screenshots", screenshots,
+                 "Draw the game offscreen and save a picture here at each notable moment");
+  app.add_flag("--trace", trace, "Tell on the error stream what it does and when");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  }
+
+  int errors = 0;
+  engine::Log::Capture capture([&errors](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Info) return;
+    if (level == engine::LogLevel::Error) ++errors;
+    std::fprintf(stderr, "%s\n", std::string(line).c_str());
+  });
+
+  support::GameRun run;
+  run.seed = seed;
+  std::string error;
+  std::unique_ptr<platform::FileStorage> files;
+  if (!dataDir.empty()) {
+    files = platform::FileStorage::Open(dataDir, &error);
+    if (!files) return Fail(error);
+    run.storageInUse = files.get();
+  }
+
+  std::unique_ptr<platform::SdlWindow> window;
+  std::unique_ptr<engine::IRenderer> renderer;
+  if (!screenshots.empty()) {
+    std::error_code made;
+    std::filesystem::create_directories(screenshots, made);
+    if (made) return Fail("cannot make " + screenshots + ": " + made.message());
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    platform::WindowOptions options;
+    options.size = glm::ivec2(support::GameRun::kScreen);
+    platform::WindowOpenResult opened = platform::SdlWindow::Open(options);
+    if (!opened.window) return Fail(opened.error);
+    window = std::move(opened.window);
+    renderer = platform::GlesRenderer::Create(*window, error);
+    if (!renderer) return Fail(error);
+  } else {
+    renderer = std::make_unique<platform::HeadlessRenderer>(glm::ivec2(support::GameRun::kScreen));
+  }
+  run.renderer = renderer.get();
+  if (!run.Start(SHELTER_CONTENT_DIR)) return Fail("the game could not start; see the errors above");
+
+  autoplay::Autoplayer::Options options;
+  options.gameSeconds = minutes * 60;
+  options.stuckSeconds = stuckSeconds;
+  if (window) {
+    options.onMoment = [&](const std::string& name) {
+      run.world->GetSystem<engine::RenderSystem>().Draw();
+      std::string path = (std::filesystem::path(screenshots) / (name + ".png")).string();
+      if (!renderer->SavePng(path)) std::fprintf(stderr, "autoplay: could not save %s\n", path.c_str());
+      window->Present();
+    };
+  }
+  if (trace) {
+    options.onGoal = [&run](double second, const std::string& goal) {
+      std::fprintf(stderr, "%8.2f %s: %s\n", second, run.world->activeScene().name().c_str(), goal.c_str());
+    };
+  }
+  autoplay::Autoplayer player(run, options);
+  autoplay::Report report = player.Play([&errors] { return errors; });
+
+  char checksum[17];
+  std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(report.checksum));
+  nlohmann::json line = {
+      {"game_seconds", report.gameSeconds},
+      {"wall_seconds", std::round(report.wallSeconds * 1000) / 1000},
+      {"frames", report.frames},
+      {"shelter", report.shelter},
+      {"pads_bought", report.padsFilled},
+      {"money", report.money},
+      {"errors", report.errors},
+      {"stuck", report.stuck},
+      {"last_goal", report.lastGoal},
+      {"checksum", checksum},
+  };
+  std::printf("%s\n", line.dump().c_str());
+  return report.errors > 0 || report.stuck ? 1 : 0;
+}
