@@ -1,2 +1,2 @@
-// The player: zones that serve only the player (pads, exits) test for this tag.
-{ type: 'Tag', ItemType: 0 }
+// The player: zones that only the player may trigger (buy pads) look for this tag.
+{ type: 'Tag' }
