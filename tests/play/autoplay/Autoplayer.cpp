@@ -36,6 +36,7 @@ Report Autoplayer::Play(const std::function<int()>& errors) {
   for (report.frames = 0; report.frames < frames; ++report.frames) {
     report.gameSeconds = static_cast<double>(report.frames) / kFramesPerSecond;
     Situation now{*run_.world, game::Player::GetTransform(*run_.world), report.gameSeconds, memory_};
+    hands_.NextFrame();
     // A finger held through a shelter change does not steer the new player: lift it first.
     Goal* goal = nullptr;
     if (report.gameSeconds - arrivedAt_ < kLiftSeconds) {

@@ -1,5 +1,6 @@
 #include "autoplay/Planner.h"
 
+#include "autoplay/goals/AnswerPopup.h"
 #include "autoplay/goals/CollectMoney.h"
 #include "autoplay/goals/StandUntilFilled.h"
 #include "autoplay/goals/WalkToPad.h"
@@ -8,6 +9,7 @@ namespace autoplay {
 
 Planner Planner::Standard() {
   Planner planner;
+  planner.Add(std::make_unique<AnswerPopup>());
   planner.Add(std::make_unique<StandUntilFilled>());
   planner.Add(std::make_unique<CollectMoney>());
   planner.Add(std::make_unique<WalkToPad>());
