@@ -77,9 +77,11 @@ local exitOf(exit) =
         offset: [0, 1.6, 0],
       }]),
       s.object('Gate', [s.meshRenderer('models/gate'), s.boxCollider([3, 0.9, 0.3], [0, 0.45, 0])]),
+      // Once full the pad stops filling, so that it is empty when the player comes back.
       pads.fillPad('Pad', name + '/Pad', onFilled=[
         s.call(name + '/Gate', 'SetActive', arg=false),
         s.call(name + '/Door', 'SetActive', arg=true),
+        s.call(name + '/Pad', 'SetEnabled', component='OnTriggerStayActivator', arg=false),
       ], key=std.strReplace(name, ' ', '') + 'Pad', iconYaw=if exit.next then 0 else 180, position=padAt),
       // The way out, opened under the player by the full pad.
       s.object('Door', [

@@ -117,6 +117,9 @@ TEST_F(ShelterKit, TheExitPadFillsWhileStoodOnKeepsItsCountAcrossARestartAndLead
   // The rest of the fill opens the gate and takes the player to the second shelter.
   ASSERT_TRUE(WalkTo(pad));
   ASSERT_TRUE(StepUntil([&] { return world->activeScene().name() == "FlopHouse2"; }, 5));
+  Restart("FlopHouse1");
+  Step(0.2);
+  EXPECT_EQ(ExitPad().capacity(), 0u) << "a pad that took the player on is empty on their return";
 }
 
 TEST_F(ShelterKit, TheCameraShowsTheWayOnOnceAndFollowsTheNewPlayerAfterAShelterChange) {
