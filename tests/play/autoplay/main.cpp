@@ -58,16 +58,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", std::string(line).c_str());
   });
 
-  support::GameRun run;
-  run.seed = seed;
+  // The devices outlive the game that draws and saves through them.
   std::string error;
   std::unique_ptr<platform::FileStorage> files;
   if (!dataDir.empty()) {
     files = platform::FileStorage::Open(dataDir, &error);
     if (!files) return Fail(error);
-    run.storageInUse = files.get();
   }
-
   std::unique_ptr<platform::SdlWindow> window;
   std::unique_ptr<engine::IRenderer> renderer;
   if (!screenshots.empty()) {
@@ -85,6 +82,9 @@ int main(int argc, char** argv) {
   } else {
     renderer = std::make_unique<platform::HeadlessRenderer>(glm::ivec2(support::GameRun::kScreen));
   }
+  support::GameRun run;
+  run.seed = seed;
+  run.storageInUse = files.get();
   run.renderer = renderer.get();
   if (!run.Start(SHELTER_CONTENT_DIR)) return Fail("the game could not start; see the errors above");
 
