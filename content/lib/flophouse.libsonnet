@@ -111,9 +111,9 @@ local exitOf(exit) =
           OnUnfocusLayers: 4294967295,
         }], [
           s.object('Main Camera', [{ type: 'SceneCamera', fieldOfView: 38 }, { type: 'CameraBrain' }], position=[0, 14, -16]),
-          followCamera('Follow', [0, 13, -9.5]),
-          followCamera('Follow Left', [-3, 13, -9.5]),
-          followCamera('Follow Right', [3, 13, -9.5]),
+          followCamera('Follow', [0, 17, -12.5]),
+          followCamera('Follow Left', [-3, 17, -12.5]),
+          followCamera('Follow Right', [3, 17, -12.5]),
           showCamera('Show 1'),
           showCamera('Show 2'),
         ]),
