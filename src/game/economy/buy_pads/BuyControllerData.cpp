@@ -1,6 +1,7 @@
 #include "game/economy/buy_pads/BuyControllerData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "game/economy/buy_pads/BuyController.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/framework/utils/StringExtensions.h"
@@ -8,8 +9,24 @@
 namespace game {
 
 void BuyControllerData::OnCreated() {
-  Pad();
+  BuyController* pad = Pad();
   if (StringExtensions::IsNullOrEmpty(Key)) engine::Log::Error("id is Null");
+  if (pad == nullptr || _saveFeature == nullptr) return;
+  constexpr auto kShelter = SaveFileVariant::FlopHouseSpecific;
+  if (!pad->IsBought() && !isOpened() && _saveFeature->IsKeyPresent(paidID(), kShelter))
+    pad->SetCapacity(_saveFeature->Load(paidID(), 0, kShelter));
+  paid_ = pad->onAdd.AddOwned(engine::Handle<engine::Thing>(this), [this] { SavePaid(); });
+}
+
+void BuyControllerData::OnDestroyed() {
+  if (BuyController* pad = buyController_.Get()) pad->onAdd.Remove(paid_);
+}
+
+void BuyControllerData::SavePaid() {
+  BuyController* pad = Pad();
+  if (pad == nullptr || _saveFeature == nullptr || isBuyed) return;
+  _saveFeature->Save(engine::SaturatingCast<int>(pad->capacity()), paidID(),
+                     SaveFileVariant::FlopHouseSpecific);
 }
 
 BuyController* BuyControllerData::Pad() {
@@ -48,6 +65,7 @@ void BuyControllerData::SetBuyed(bool value) {
   isBuyed = value;
   if (value) restored_ = true;
   Save();
+  if (value && _saveFeature != nullptr) _saveFeature->DeleteKey(paidID(), SaveFileVariant::FlopHouseSpecific);
 }
 
 void BuyControllerData::Describe(engine::Schema<BuyControllerData>& data) {

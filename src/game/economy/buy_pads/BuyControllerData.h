@@ -33,16 +33,23 @@ class BuyControllerData : public Save_LoadBase {
   bool isOpened();
   void SetBuyed(bool value);
   std::string isBuyedID() const { return Key + "isBuyed"; }
+  /// Where the money paid into a pad not yet full is kept, so a quit or a shelter change
+  /// mid-payment neither loses it nor has it paid twice.
+  std::string paidID() const { return Key + "paid"; }
   /// The pad on the same object, found on first use.
   BuyController* Pad();
 
   void OnCreated() override;
+  void OnDestroyed() override;
 
   static void Describe(engine::Schema<BuyControllerData>& data);
 
  private:
   engine::Handle<BuyController> buyController_;
+  void SavePaid();
+
   ISaveFeature* _saveFeature = nullptr;
+  engine::Connection paid_;
   /// A pad is restored at most once, however many loaders ask, and never after it was bought.
   bool restored_ = false;
 };
