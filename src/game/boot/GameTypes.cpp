@@ -16,6 +16,8 @@
 #include "game/boot/Client.h"
 #include "game/boot/demo/DemoWalker.h"
 #include "game/economy/buy_pads/BuyPadTypes.h"
+#include "game/economy/currencies/CurrenciesTypes.h"
+#include "game/economy/currency_bar/CurrencyBarTypes.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
@@ -73,6 +75,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterActionTypes(world.types);
   RegisterAnimationTypes(world.types);
   RegisterBuyPadTypes(world.types);
+  RegisterCurrenciesTypes(world.types);
+  RegisterCurrencyBarTypes(world.types);
 }
 
 }  // namespace game
