@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
+#include "game/economy/hints/HintsFeature.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/ads/AfkFeature.h"
 #include "game/framework/ads/InterstitialCheckFeature.h"
@@ -107,6 +108,8 @@ void Client::FeatureBindings() {
   _fadeObjectBlockingPlayerFeature = fade.get();
   auto playerBoost = std::make_unique<PlayerBoostFeature>();
   _playerBoostFeature = playerBoost.get();
+  auto hints = std::make_unique<HintsFeature>();
+  _hintsFeature = hints.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
@@ -115,6 +118,7 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(cornerTimers)));
   features.push_back(FeatureBinding::Of(std::move(fade)));
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
+  features.push_back(FeatureBinding::Of(std::move(hints)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
@@ -144,6 +148,7 @@ void Client::InitInitializableCoreFeatures() {
 void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_hintsFeature != nullptr) _hintsFeature->Initialize();
   if (_hapticFeature != nullptr) _hapticFeature->Initialize();
   if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
@@ -201,7 +206,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_cornerTimersFeature)
       .Service(&Client::_hapticFeature)
       .Service(&Client::_fadeObjectBlockingPlayerFeature)
-      .Service(&Client::_playerBoostFeature);
+      .Service(&Client::_playerBoostFeature)
+      .Service(&Client::_hintsFeature);
 }
 
 }  // namespace game
