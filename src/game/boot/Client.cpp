@@ -8,6 +8,7 @@
 #include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
 #include "game/economy/currencies/CurrenciesFeature.h"
+#include "game/economy/hints/HintsFeature.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/ads/AfkFeature.h"
 #include "game/framework/ads/InterstitialCheckFeature.h"
@@ -114,6 +115,8 @@ void Client::FeatureBindings() {
   _fadeObjectBlockingPlayerFeature = fade.get();
   auto playerBoost = std::make_unique<PlayerBoostFeature>();
   _playerBoostFeature = playerBoost.get();
+  auto hints = std::make_unique<HintsFeature>();
+  _hintsFeature = hints.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
@@ -122,6 +125,7 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(cornerTimers)));
   features.push_back(FeatureBinding::Of(std::move(fade)));
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
+  features.push_back(FeatureBinding::Of(std::move(hints)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
@@ -152,6 +156,7 @@ void Client::InitInitializableCoreFeatures() {
 void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_hintsFeature != nullptr) _hintsFeature->Initialize();
   if (_hapticFeature != nullptr) _hapticFeature->Initialize();
   if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
@@ -210,7 +215,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_cornerTimersFeature)
       .Service(&Client::_hapticFeature)
       .Service(&Client::_fadeObjectBlockingPlayerFeature)
-      .Service(&Client::_playerBoostFeature);
+      .Service(&Client::_playerBoostFeature)
+      .Service(&Client::_hintsFeature);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ class CornerTimersFeature;
 class HapticFeature;
 class FadeObjectBlockingPlayerFeature;
 class PlayerBoostFeature;
+class HintsFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -63,6 +64,7 @@ class Client : public engine::Component, public engine::Installer {
   HapticFeature* _hapticFeature = nullptr;
   FadeObjectBlockingPlayerFeature* _fadeObjectBlockingPlayerFeature = nullptr;
   PlayerBoostFeature* _playerBoostFeature = nullptr;
+  HintsFeature* _hintsFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

@@ -18,6 +18,8 @@
 #include "game/economy/buy_pads/BuyPadTypes.h"
 #include "game/economy/currencies/CurrenciesTypes.h"
 #include "game/economy/currency_bar/CurrencyBarTypes.h"
+#include "game/economy/hints/HintsTypes.h"
+#include "game/economy/tutorial/TutorialTypes.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
@@ -77,6 +79,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterBuyPadTypes(world.types);
   RegisterCurrenciesTypes(world.types);
   RegisterCurrencyBarTypes(world.types);
+  RegisterHintsTypes(world.types);
+  RegisterTutorialTypes(world.types);
 }
 
 }  // namespace game
