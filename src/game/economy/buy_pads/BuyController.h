@@ -9,6 +9,7 @@
 #include "game/economy/buy_pads/BuyControllerConfig.h"
 #include "game/economy/buy_pads/BuyPadServices.h"
 #include "game/economy/buy_pads/PadCollaborators.h"
+#include "game/economy/currencies/IDailyTaskProgress.h"
 #include "game/kit/activators/ProgressActivator.h"
 #include "game/kit/helpers/TweenValues.h"
 
@@ -93,8 +94,7 @@ class BuyController : public ProgressActivator {
   IRoomProgress* _roomProgressFeature = nullptr;
   IPadStars* _levelFeature = nullptr;
   IPadReports* _analyticsFeature = nullptr;
-  IDailyTasks* _dailyTaskFeature = nullptr;
-  IPadPurse* _money = nullptr;
+  IDailyTaskProgress* _dailyTaskFeature = nullptr;
   engine::Assets* _assets = nullptr;
 };
 

@@ -9,14 +9,6 @@ namespace game {
 
 // Stand-ins for the money, level and analytics services until they are merged in.
 
-class IPadPurse {
- public:
-  virtual ~IPadPurse() = default;
-  virtual uint64_t Balance() const = 0;
-  virtual bool CanBuy(uint64_t price) const = 0;
-  virtual bool Buy(uint64_t price) = 0;
-};
-
 class IPadStars {
  public:
   virtual ~IPadStars() = default;
