@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/ads/AfkFeature.h"
 #include "game/framework/ads/InterstitialCheckFeature.h"
@@ -107,9 +108,12 @@ void Client::FeatureBindings() {
   _fadeObjectBlockingPlayerFeature = fade.get();
   auto playerBoost = std::make_unique<PlayerBoostFeature>();
   _playerBoostFeature = playerBoost.get();
+  auto level = std::make_unique<LevelFeature>();
+  _levelFeature = level.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
+  features.push_back(FeatureBinding::Of(std::move(level)));
   features.push_back(FeatureBinding::Of(std::move(haptic)));
   features.push_back(FeatureBinding::Of(std::move(timer)));
   features.push_back(FeatureBinding::Of(std::move(cornerTimers)));
@@ -144,6 +148,9 @@ void Client::InitInitializableCoreFeatures() {
 void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_levelFeature != nullptr)
+    _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
+                                                : nullptr);
   if (_hapticFeature != nullptr) _hapticFeature->Initialize();
   if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
@@ -201,7 +208,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_cornerTimersFeature)
       .Service(&Client::_hapticFeature)
       .Service(&Client::_fadeObjectBlockingPlayerFeature)
-      .Service(&Client::_playerBoostFeature);
+      .Service(&Client::_playerBoostFeature)
+      .Service(&Client::_levelFeature);
 }
 
 }  // namespace game

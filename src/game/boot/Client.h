@@ -19,6 +19,7 @@ class CornerTimersFeature;
 class HapticFeature;
 class FadeObjectBlockingPlayerFeature;
 class PlayerBoostFeature;
+class LevelFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -61,6 +62,7 @@ class Client : public engine::Component, public engine::Installer {
   HapticFeature* _hapticFeature = nullptr;
   FadeObjectBlockingPlayerFeature* _fadeObjectBlockingPlayerFeature = nullptr;
   PlayerBoostFeature* _playerBoostFeature = nullptr;
+  LevelFeature* _levelFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;
