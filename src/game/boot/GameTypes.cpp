@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/Client.h"
 #include "game/boot/demo/DemoWalker.h"
+#include "game/economy/buy_pads/BuyPadTypes.h"
 #include "game/economy/star_level/StarLevelTypes.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterActionTypes(world.types);
   RegisterAnimationTypes(world.types);
   RegisterStarLevelTypes(world.types);
+  RegisterBuyPadTypes(world.types);
 }
 
 }  // namespace game
