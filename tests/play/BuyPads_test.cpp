@@ -22,7 +22,8 @@ class BuyPads : public support::GameFixture {
   void WalkTo(engine::Vec3 target, double limitSeconds = 10) {
     for (int frame = 0; frame < limitSeconds * 60; ++frame) {
       engine::Vec3 at = Player().transform().position();
-      engine::Vec2 way{target.x - at.x, target.z - at.z};
+      // The camera looks along +z: the stick's right is the world's -x.
+      engine::Vec2 way{at.x - target.x, target.z - at.z};
       float distance = std::hypot(way.x, way.y);
       if (distance < 0.25f) break;
       Stick(way / distance * std::min(1.0f, distance + 0.2f));

@@ -1,6 +1,7 @@
 #include "game/boot/Client.h"
 
 #include "game/boot/ActivatorSaves.h"
+#include "game/boot/PadStars.h"
 #include "game/boot/SoftMoneyPurse.h"
 
 #include "engine/content/Assets.h"
@@ -132,9 +133,11 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
   features.push_back(FeatureBinding::Of(std::move(hints)));
   // The features the container makes itself, when first asked for.
-  FeatureInstaller(std::move(features), [](engine::Services& services) {
+  FeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
     services.BindLazy<RewardsValueFeature>();
+    // Bought pads fly their stars to the level bar.
+    services.Own<PadStars, IPadStars>(std::make_unique<PadStars>(*_levelFeature));
   }).InstallBindings(world().services, queued_);
 }
 

@@ -20,6 +20,7 @@
 #include "game/economy/currencies/CurrenciesTypes.h"
 #include "game/economy/currency_bar/CurrencyBarTypes.h"
 #include "game/economy/hints/HintsTypes.h"
+#include "game/economy/money_stacks/MoneyStackTypes.h"
 #include "game/economy/rewards/RewardTypes.h"
 #include "game/economy/stacks/StackTypes.h"
 #include "game/economy/star_level/StarLevelTypes.h"
@@ -87,6 +88,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterTutorialTypes(world.types);
   RegisterStarLevelTypes(world.types);
   RegisterRewardTypes(world.types);
+  RegisterMoneyStackTypes(world.types);
   RegisterCarryTypes(world.types);
   RegisterStackTypes(world.types);
 }

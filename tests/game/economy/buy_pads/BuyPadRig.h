@@ -50,8 +50,8 @@ struct Shelter {
     world.services.Bind<engine::World>(&world);
     world.services.Bind<engine::IStorage>(&storage);
     world.services.BindLazy<game::JsonSaveFeature, game::ISaveFeature>();
-    world.services.Bind<Reports, game::IPadStars, game::IPadReports, game::IRoomProgress, game::IDailyTaskProgress,
-                        game::IDelayedUnlocks>(&reports);
+    world.services.Bind<Reports, game::IPadStars, game::IPadReports, game::IRoomProgress,
+                        game::IDailyTaskProgress, game::IDelayedUnlocks>(&reports);
     world.CreateObject("Player").AddComponent<game::Player>();
     money = &world.CreateObject("CurrencyManagers").AddComponent<game::MoneyManager>();
   }
