@@ -10,6 +10,7 @@
 #include "game/economy/buy_pads/BuyControllerData.h"
 #include "game/economy/buy_pads/BuyingManager.h"
 #include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/utils/StringExtensions.h"
 #include "game/kit/camera/CameraManager.h"
 #include "game/kit/formatting/MoneyFormatScript.h"

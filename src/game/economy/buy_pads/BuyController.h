@@ -20,6 +20,7 @@ class Assets;
 namespace game {
 
 class BuyControllerData;
+class LevelFeature;
 
 /// A buy pad: a progress pad whose maximum is a price in soft money. While the player stands
 /// still on it, each tick of its stay zone takes one chunk of the price from the balance and a
@@ -92,7 +93,7 @@ class BuyController : public ProgressActivator {
 
   BuyControllerData* _data = nullptr;
   IRoomProgress* _roomProgressFeature = nullptr;
-  IPadStars* _levelFeature = nullptr;
+  LevelFeature* _levelFeature = nullptr;
   IPadReports* _analyticsFeature = nullptr;
   IDailyTaskProgress* _dailyTaskFeature = nullptr;
   engine::Assets* _assets = nullptr;

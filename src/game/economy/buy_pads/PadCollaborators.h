@@ -7,13 +7,7 @@
 
 namespace game {
 
-// Stand-ins for the money, level and analytics services until they are merged in.
-
-class IPadStars {
- public:
-  virtual ~IPadStars() = default;
-  virtual void Spawn(int count) = 0;
-};
+// Stand-ins for the analytics service until it is merged in.
 
 enum class TransactionCategory {
   RoomUnlocked = 0,
