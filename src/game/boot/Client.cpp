@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/ads/AfkFeature.h"
 #include "game/framework/ads/InterstitialCheckFeature.h"
@@ -78,6 +79,8 @@ void Client::CoreFeatureBindings() {
   _sceneFeature = scene.get();
   auto ads = std::make_unique<AdsFeature>();
   _adsFeature = ads.get();
+  auto analytics = std::make_unique<AnalyticsFeature>();
+  _analyticsFeature = analytics.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of(std::move(interstitialCheck)));
@@ -86,6 +89,8 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of<RuntimeUIFeature, IOverlayUi>(std::move(runtimeUi)));
   features.push_back(FeatureBinding::Of<SceneFeature, ISceneLeaveSignal>(std::move(scene)));
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
+  features.push_back(FeatureBinding::Of<AnalyticsFeature, IPopupActionAnalytics, ISceneTransitionAnalytics>(
+      std::move(analytics)));
   CoreFeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
     // The activator kit keeps its values in the same store.
@@ -139,6 +144,7 @@ void Client::InitInitializableCoreFeatures() {
   if (_runtimeUIFeature != nullptr) _runtimeUIFeature->Initialize();
   if (_moveFeature != nullptr) _moveFeature->Initialize();
   if (_adsFeature != nullptr) _adsFeature->Initialize();
+  if (_analyticsFeature != nullptr) _analyticsFeature->Initialize();
 }
 
 void Client::InitInitializableFeatures() {
@@ -196,6 +202,7 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_moveFeature)
       .Service(&Client::_interstitialCheckFeature)
       .Service(&Client::_adsFeature)
+      .Service(&Client::_analyticsFeature)
       .Service(&Client::_afkFeature)
       .Service(&Client::_timerFeature)
       .Service(&Client::_cornerTimersFeature)
