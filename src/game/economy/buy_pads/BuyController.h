@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
+#include "game/economy/analytics/AnalyticsEnums.h"
 #include "game/economy/buy_pads/BuyControllerConfig.h"
 #include "game/economy/buy_pads/BuyPadServices.h"
-#include "game/economy/buy_pads/PadCollaborators.h"
 #include "game/economy/currencies/IDailyTaskProgress.h"
 #include "game/kit/activators/ProgressActivator.h"
 #include "game/kit/helpers/TweenValues.h"
@@ -19,6 +19,7 @@ class Assets;
 
 namespace game {
 
+class AnalyticsFeature;
 class BuyControllerData;
 class LevelFeature;
 
@@ -94,7 +95,7 @@ class BuyController : public ProgressActivator {
   BuyControllerData* _data = nullptr;
   IRoomProgress* _roomProgressFeature = nullptr;
   LevelFeature* _levelFeature = nullptr;
-  IPadReports* _analyticsFeature = nullptr;
+  AnalyticsFeature* _analyticsFeature = nullptr;
   IDailyTaskProgress* _dailyTaskFeature = nullptr;
   engine::Assets* _assets = nullptr;
 };

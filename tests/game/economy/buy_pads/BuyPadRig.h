@@ -17,19 +17,11 @@
 namespace buy_pads_test {
 
 /// Everything a pad and the sequence report, in one list of lines.
-class Reports : public game::IPadReports,
-                public game::IRoomProgress,
-                public game::IDailyTaskProgress,
-                public game::IDelayedUnlocks {
+class Reports : public game::IRoomProgress, public game::IDailyTaskProgress, public game::IDelayedUnlocks {
  public:
   std::vector<std::string> lines;
   std::vector<int> unlockCounts;
 
-  void StartMission(const std::string& name) override { lines.push_back("mission " + name); }
-  void DetectMoneySpend(const std::string& category, const std::string& source, const std::string& area, int,
-                        const std::string& sourceType) override {
-    lines.push_back("spend " + category + " " + source + " " + area + " " + sourceType);
-  }
   void NotifyBuyControllerLoaded(const std::string& name) override { lines.push_back("room " + name); }
   void TryProgressTask(std::string_view id, int amount) override {
     if (id == "room_upgrade") lines.push_back("task " + std::string(id) + " " + std::to_string(amount));
@@ -49,8 +41,8 @@ struct Shelter {
     world.services.Bind<engine::IStorage>(&storage);
     world.services.BindLazy<game::JsonSaveFeature, game::ISaveFeature>();
     world.services.BindLazy<game::LevelFeature>();
-    world.services.Bind<Reports, game::IPadReports, game::IRoomProgress, game::IDailyTaskProgress,
-                        game::IDelayedUnlocks>(&reports);
+    world.services.Bind<Reports, game::IRoomProgress, game::IDailyTaskProgress, game::IDelayedUnlocks>(
+        &reports);
     world.CreateObject("Player").AddComponent<game::Player>();
     money = &world.CreateObject("CurrencyManagers").AddComponent<game::MoneyManager>();
   }
