@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/Client.h"
 #include "game/boot/demo/DemoWalker.h"
+#include "game/economy/buy_pads/BuyPadTypes.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
@@ -71,6 +72,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterSliderTypes(world.types);
   RegisterActionTypes(world.types);
   RegisterAnimationTypes(world.types);
+  RegisterBuyPadTypes(world.types);
 }
 
 }  // namespace game
