@@ -16,6 +16,9 @@
 #include "game/boot/Client.h"
 #include "game/boot/demo/DemoWalker.h"
 #include "game/economy/buy_pads/BuyPadTypes.h"
+#include "game/economy/currencies/CurrenciesTypes.h"
+#include "game/economy/currency_bar/CurrencyBarTypes.h"
+#include "game/economy/star_level/StarLevelTypes.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
@@ -72,7 +75,10 @@ void RegisterGameTypes(engine::World& world) {
   RegisterSliderTypes(world.types);
   RegisterActionTypes(world.types);
   RegisterAnimationTypes(world.types);
+  RegisterStarLevelTypes(world.types);
   RegisterBuyPadTypes(world.types);
+  RegisterCurrenciesTypes(world.types);
+  RegisterCurrencyBarTypes(world.types);
 }
 
 }  // namespace game
