@@ -1,4 +1,4 @@
-// The star level bar in the top-left corner: a star badge with the level in it and a bar of
+// The star level bar in the top-left corner, under the money: a star badge with the level in it and a bar of
 // the points gathered towards the next level ("3/8"). Stars earned by purchases pop out near
 // the middle of the screen and fly into the badge.
 local s = import 'lib/scene.libsonnet';
@@ -19,7 +19,7 @@ local card = root + '/Card';
     },
   ], [
     s.object('Card', [
-      ui.place([0, 0], [440, 104], [56, 190], pivot=[0, 0]),
+      ui.place([0, 0], [440, 104], [28, 250], pivot=[0, 0]),
       ui.panel(p.wall, radius=52, outline=p.ink, outlineWidth=5, catches=false),
     ], [
       s.object('Bar', [

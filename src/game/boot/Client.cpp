@@ -8,6 +8,7 @@
 #include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
 #include "game/economy/currencies/CurrenciesFeature.h"
+#include "game/economy/rewards/RewardsValueFeature.h"
 #include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/ads/AfkFeature.h"
@@ -129,6 +130,7 @@ void Client::FeatureBindings() {
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
+    services.BindLazy<RewardsValueFeature>();
   }).InstallBindings(world().services, queued_);
 }
 

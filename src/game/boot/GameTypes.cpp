@@ -16,8 +16,11 @@
 #include "game/boot/Client.h"
 #include "game/boot/demo/DemoWalker.h"
 #include "game/economy/buy_pads/BuyPadTypes.h"
+#include "game/economy/carry/CarryTypes.h"
 #include "game/economy/currencies/CurrenciesTypes.h"
 #include "game/economy/currency_bar/CurrencyBarTypes.h"
+#include "game/economy/rewards/RewardTypes.h"
+#include "game/economy/stacks/StackTypes.h"
 #include "game/economy/star_level/StarLevelTypes.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
@@ -76,9 +79,12 @@ void RegisterGameTypes(engine::World& world) {
   RegisterActionTypes(world.types);
   RegisterAnimationTypes(world.types);
   RegisterStarLevelTypes(world.types);
+  RegisterRewardTypes(world.types);
   RegisterBuyPadTypes(world.types);
   RegisterCurrenciesTypes(world.types);
   RegisterCurrencyBarTypes(world.types);
+  RegisterCarryTypes(world.types);
+  RegisterStackTypes(world.types);
 }
 
 }  // namespace game
