@@ -7,8 +7,9 @@
 //   pads.buyPad('Bench Pad', 10, [-3, 0, -4], '🪑', unlocks=['Bench'])
 //
 // `unlocks` are object paths shown on purchase (and again, without payment, when a bought pad
-// is restored); `extraActions` are more calls for its event list. Names are save keys and must
-// be unique within a shelter.
+// is restored); `extraActions` are more calls for its event list and `extraComponents` more
+// components on it (a pad's hint, its buying helper). Names are save keys and must be unique
+// within a shelter.
 //
 //   pads.buyingManager([pads.stage('Bench Pad'), pads.stage('Floor Pad', optional=['Plant Pad'])])
 //
@@ -19,7 +20,7 @@ local p = import 'lib/palette.libsonnet';
 local playerTag = ['Tags/Player'];
 
 {
-  buyPad(name, price, position, icon, unlocks=[], showPoints=null, extraActions=[], yaw=0)::
+  buyPad(name, price, position, icon, unlocks=[], showPoints=null, extraActions=[], extraComponents=[], yaw=0)::
     local show = if showPoints == null then unlocks else showPoints;
     s.object(
       name,
@@ -49,7 +50,7 @@ local playerTag = ['Tags/Player'];
           CheckTags: [{ tags: playerTag, OnActivate: [s.call(name, 'Add', 'BuyController', arg=1)] }],
         },
         { type: 'MaterialProgressBar', activator: name, sliderSprite: name + '/Fill' },
-      ],
+      ] + extraComponents,
       [
         s.object('Frame', [s.meshRenderer('models/buy_pad', castShadows=false)]),
         s.object('Fill', [s.meshRenderer('models/buy_pad_fill', castShadows=false) + {
@@ -83,6 +84,19 @@ local playerTag = ['Tags/Player'];
   floorArea(name, size, position, tint)::
     s.object(name, [s.meshRenderer('models/floor_patch', tint=tint, castShadows=false)],
              position=position, scale=[size[0], 1, size[1]], active=false),
+
+  // The money a player starts a shelter with, granted once per shelter file, so that a fresh
+  // player can pay for the first pad.
+  startMoney(name='Start Money')::
+    s.object(name, [
+      { type: 'StartMoneyController', config: 'Configs/StartMoneyConfig' },
+      {
+        type: 'OneTimeActivator',
+        Key: 'StartMoneyGranted',
+        OnActivated: [s.call(name, 'ApplyStartMoney', 'StartMoneyController')],
+      },
+      { type: 'OnAwake', onAwake: [s.call(name, 'Activate', 'OneTimeActivator')] },
+    ]),
 
   stage(mandatory, optional=[]):: { Mandatory: mandatory, Optional: optional },
 

@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/CurrenciesFeature.h"
+#include "game/economy/hints/HintsFeature.h"
 #include "game/economy/rewards/RewardsValueFeature.h"
 #include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/ads/AdsFeature.h"
@@ -84,6 +86,8 @@ void Client::CoreFeatureBindings() {
   _sceneFeature = scene.get();
   auto ads = std::make_unique<AdsFeature>();
   _adsFeature = ads.get();
+  auto analytics = std::make_unique<AnalyticsFeature>();
+  _analyticsFeature = analytics.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of(std::move(interstitialCheck)));
@@ -93,6 +97,8 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of<SceneFeature, ISceneLeaveSignal>(std::move(scene)));
   features.push_back(FeatureBinding::Of(std::move(currencies)));
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
+  features.push_back(FeatureBinding::Of<AnalyticsFeature, IPopupActionAnalytics, ISceneTransitionAnalytics>(
+      std::move(analytics)));
   CoreFeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
     // Paid activators spend through the run's money manager.
@@ -116,6 +122,8 @@ void Client::FeatureBindings() {
   _fadeObjectBlockingPlayerFeature = fade.get();
   auto playerBoost = std::make_unique<PlayerBoostFeature>();
   _playerBoostFeature = playerBoost.get();
+  auto hints = std::make_unique<HintsFeature>();
+  _hintsFeature = hints.get();
   auto level = std::make_unique<LevelFeature>();
   _levelFeature = level.get();
 
@@ -127,6 +135,7 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(cornerTimers)));
   features.push_back(FeatureBinding::Of(std::move(fade)));
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
+  features.push_back(FeatureBinding::Of(std::move(hints)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
@@ -153,11 +162,13 @@ void Client::InitInitializableCoreFeatures() {
   if (_moveFeature != nullptr) _moveFeature->Initialize();
   if (_currenciesFeature != nullptr) _currenciesFeature->Initialize();
   if (_adsFeature != nullptr) _adsFeature->Initialize();
+  if (_analyticsFeature != nullptr) _analyticsFeature->Initialize();
 }
 
 void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_hintsFeature != nullptr) _hintsFeature->Initialize();
   if (_levelFeature != nullptr)
     _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
                                                 : nullptr);
@@ -214,12 +225,14 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_moveFeature)
       .Service(&Client::_interstitialCheckFeature)
       .Service(&Client::_adsFeature)
+      .Service(&Client::_analyticsFeature)
       .Service(&Client::_afkFeature)
       .Service(&Client::_timerFeature)
       .Service(&Client::_cornerTimersFeature)
       .Service(&Client::_hapticFeature)
       .Service(&Client::_fadeObjectBlockingPlayerFeature)
       .Service(&Client::_playerBoostFeature)
+      .Service(&Client::_hintsFeature)
       .Service(&Client::_levelFeature);
 }
 

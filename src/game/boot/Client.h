@@ -14,12 +14,14 @@ class DiInstanceGenerator;
 class MoveFeature;
 class InterstitialCheckFeature;
 class AdsFeature;
+class AnalyticsFeature;
 class AfkFeature;
 class TimerFeature;
 class CornerTimersFeature;
 class HapticFeature;
 class FadeObjectBlockingPlayerFeature;
 class PlayerBoostFeature;
+class HintsFeature;
 class LevelFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
@@ -58,12 +60,14 @@ class Client : public engine::Component, public engine::Installer {
   MoveFeature* _moveFeature = nullptr;
   InterstitialCheckFeature* _interstitialCheckFeature = nullptr;
   AdsFeature* _adsFeature = nullptr;
+  AnalyticsFeature* _analyticsFeature = nullptr;
   AfkFeature* _afkFeature = nullptr;
   TimerFeature* _timerFeature = nullptr;
   CornerTimersFeature* _cornerTimersFeature = nullptr;
   HapticFeature* _hapticFeature = nullptr;
   FadeObjectBlockingPlayerFeature* _fadeObjectBlockingPlayerFeature = nullptr;
   PlayerBoostFeature* _playerBoostFeature = nullptr;
+  HintsFeature* _hintsFeature = nullptr;
   LevelFeature* _levelFeature = nullptr;
 
  private:

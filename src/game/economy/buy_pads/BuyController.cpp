@@ -7,8 +7,11 @@
 #include "engine/core/Numbers.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/buy_pads/BuyControllerData.h"
 #include "game/economy/buy_pads/BuyingManager.h"
+#include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/utils/StringExtensions.h"
 #include "game/kit/camera/CameraManager.h"
 #include "game/kit/formatting/MoneyFormatScript.h"
@@ -17,15 +20,6 @@
 #include "game/kit/movement/TopDownCharacterMovementController.h"
 
 namespace game {
-
-namespace {
-template <typename E>
-std::string NameOf(E value) {
-  auto names = EnumNames(E{});
-  auto index = static_cast<size_t>(value);
-  return index < names.size() ? std::string(names[index]) : std::to_string(index);
-}
-}  // namespace
 
 int BuyController::SmartChunk(uint32_t price) {
   // Single precision on purpose: the chunk sizes are part of how the pads feel.
@@ -54,7 +48,8 @@ void BuyController::Add(int value) {
 }
 
 void BuyController::GetMoney(int value) {
-  uint64_t balance = _money != nullptr ? _money->Balance() : 0;
+  MoneyManager* money = MoneyManager::BaseInstance(world());
+  uint64_t balance = money != nullptr ? money->Money() : 0;
   auto residueLeft = static_cast<uint64_t>(std::max(0, residue()));
   uint64_t cost = 0;
   if (balance < 1) {
@@ -64,13 +59,13 @@ void BuyController::GetMoney(int value) {
   } else {
     cost = value < 0 ? 0 : std::min(static_cast<uint64_t>(value), residueLeft);
   }
-  bool affordable = _money != nullptr ? _money->CanBuy(cost) : cost == 0;
+  bool affordable = money != nullptr ? money->CanBuy(cost) : cost == 0;
   if (!affordable) return;
   if (!PlayerStandsStill()) {
     _nextSpawTime = world().time.time + StayTimeToActivate;
     return;
   }
-  if (_money != nullptr) _money->Buy(cost);
+  if (money != nullptr && !money->Buy(cost)) return;
   AnimateMoneyAddition();
   ProgressActivator::Add(static_cast<int>(cost));
   resetTesxt();
@@ -173,7 +168,8 @@ void BuyController::PlayerExit(engine::Transform* exiting) {
 
 void BuyController::ReportSpend() {
   if (_analyticsFeature == nullptr) return;
-  _analyticsFeature->DetectMoneySpend(NameOf(Category), object().name, Area, SourceLevel, NameOf(SourceType));
+  _analyticsFeature->DetectMoneySpend(AnalyticsName(Category), object().name, Area, SourceLevel,
+                                      AnalyticsName(SourceType));
 }
 
 void BuyController::Load() {
@@ -224,7 +220,6 @@ void BuyController::Describe(engine::Schema<BuyController>& pad) {
       .Service(&BuyController::_levelFeature)
       .Service(&BuyController::_analyticsFeature)
       .Service(&BuyController::_dailyTaskFeature)
-      .Service(&BuyController::_money)
       .Service(&BuyController::_assets);
 }
 

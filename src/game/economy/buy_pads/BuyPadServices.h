@@ -12,15 +12,6 @@ class IRoomProgress {
   virtual void NotifyBuyControllerLoaded(const std::string& controllerObjectName) = 0;
 };
 
-/// What a buy pad tells the daily tasks: progress on a task, and a task it unlocks. The
-/// meta-game serves it through the composition root.
-class IDailyTasks {
- public:
-  virtual ~IDailyTasks() = default;
-  virtual void TryProgressTask(const std::string& taskId, int progressAmount) = 0;
-  virtual void UnlockTask(const std::string& id) = 0;
-};
-
 /// What the purchase sequence tells the meta-game's delayed feature unlocks: how many
 /// purchases it counts so far. Served through the composition root.
 class IDelayedUnlocks {

@@ -6,6 +6,8 @@
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
 #include "game/economy/buy_pads/BuyControllerData.h"
+#include "game/economy/hints/BuyControllerHint.h"
+#include "game/economy/hints/HintsManager.h"
 #include "game/kit/camera/CameraManager.h"
 #include "game/kit/movement/Player.h"
 
@@ -34,7 +36,20 @@ void BuyingManager::OnCreated() {
   statics.instance = this;
   authored_ = Purchases;
   if (ActivateAtStart) OpenFirstController();
+  if (HintsManager* hints = HintsManager::Instance(world())) {
+    hints->Clear();
+    // The open stage's hint comes first, so that buying its pad completes its own hint.
+    if (currentPurchase) RegisterHint(currentPurchase->Mandatory.Get(), *hints);
+    for (auto& stage : Purchases) RegisterHint(stage.Mandatory.Get(), *hints);
+  }
   SetUpPads();
+}
+
+void BuyingManager::RegisterHint(BuyController* pad, HintsManager& hints) {
+  auto* hint = pad != nullptr ? pad->object().GetComponent<BuyControllerHint>() : nullptr;
+  if (hint == nullptr) return;
+  hint->Load();
+  hint->id = hints.AddHint(hint->Hint);
 }
 
 void BuyingManager::OpenFirstController() {

@@ -13,6 +13,7 @@ namespace game {
 
 class BuyingManager;
 class BuyControllerData;
+class HintsManager;
 
 /// Where the shelter's purchase sequence is found; none between shelters.
 struct BuyingManagerStatics {
@@ -73,6 +74,7 @@ class BuyingManager : public engine::Component {
   void AllBought(bool show);
   /// Opens the current stage's pads (restoring optional ones bought on an earlier visit).
   void OpenCurrentStage(int count, bool show, bool addToShowList);
+  void RegisterHint(BuyController* pad, HintsManager& hints);
   void SetUpPads();
   void SetUpPad(BuyController* pad, int& position);
   /// Every queued stage's mandatory pad, and the open stage's, is bought.

@@ -26,7 +26,7 @@ TEST(BuyController, PaysOneChunkPerStepWhileStandingAndIsBoughtWhenFull) {
   auto& pad = run.Pad("Bed Pad", 1000, 0);
   pad.object().SetActive(true);
   run.Steps(0.02);
-  run.wallet.money = 5000;
+  run.SetMoney(5000);
   std::vector<int> added;
   pad.onAdd.Add([&] { added.push_back(static_cast<int>(pad.capacity())); });
   pad.PlayerOn(nullptr);
@@ -43,14 +43,14 @@ TEST(BuyController, PaysOneChunkPerStepWhileStandingAndIsBoughtWhenFull) {
   EXPECT_EQ(added[19], 960);
   EXPECT_EQ(added[20], 1000);
   EXPECT_NEAR(ticks, 20 * 6, 3) << "one chunk per 0.06 s";
-  EXPECT_EQ(run.wallet.money, 4000u);
+  EXPECT_EQ(run.Money(), 4000u);
   EXPECT_FALSE(pad.IsBought()) << "the purchase comes 10 ms after the last chunk";
   pad.Add(1);
-  EXPECT_EQ(run.wallet.money, 4000u) << "a full pad takes no more";
+  EXPECT_EQ(run.Money(), 4000u) << "a full pad takes no more";
 
   run.Steps(0.1);
   EXPECT_TRUE(pad.IsBought());
-  EXPECT_EQ(run.reports.stars, 2);
+  EXPECT_EQ(run.Stars(), 2);
   EXPECT_EQ(run.reports.lines,
             (std::vector<std::string>{"task room_upgrade 1", "mission Bed Pad - activated!", "room Bed Pad",
                                       "spend RoomUnlocked Bed Pad  Mandatory"}));
@@ -72,10 +72,10 @@ TEST(BuyController, TheBalanceDecidesTheChunk) {
     Shelter run(storage);
     auto& pad = run.Pad("Pad", c.price, 0);
     pad.object().SetActive(true);
-    run.wallet.money = c.balance;
+    run.SetMoney(c.balance);
     pad.Add(1);
     EXPECT_EQ(pad.capacity(), c.paid) << "balance " << c.balance;
-    EXPECT_EQ(run.wallet.money, c.balance - c.paid);
+    EXPECT_EQ(run.Money(), c.balance - c.paid);
     EXPECT_EQ(pad.isFull(), c.price == 0);
     run.Steps(0.1);
     pad.Add(1);
@@ -109,7 +109,7 @@ TEST(BuyController, ARestoredPadRunsItsUnlocksOnceHidesAndIsRenamed) {
   EXPECT_TRUE(data->isOpened());
   EXPECT_EQ(run.reports.lines, (std::vector<std::string>{"room Sofa Pad"}))
       << "reported by its old name only";
-  EXPECT_EQ(run.reports.stars, 0);
+  EXPECT_EQ(run.Stars(), 0);
 }
 
 TEST(BuyingManager, OpensStageByStagePricesByPositionAndEndsWithNoMoreBuys) {
@@ -184,7 +184,7 @@ TEST(BuyingManager, AReturnRestoresWhatWasBoughtAndPricesAsAFreshRun) {
     auto& third = run.Pad("Third", 999);
     auto& manager = run.Manager({Stage(first), Stage(second, {&side}), Stage(third)}, {40, 60, 80});
     run.Buy(first);
-    run.wallet.money = 20;
+    run.SetMoney(20);
     second.Add(1);  // half paid
     ASSERT_EQ(second.capacity(), 3u);
     run.Buy(side);

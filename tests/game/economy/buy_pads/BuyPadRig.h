@@ -8,54 +8,31 @@
 #include "game/boot/GameTypes.h"
 #include "game/economy/buy_pads/BuyControllerData.h"
 #include "game/economy/buy_pads/BuyingManager.h"
+#include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/save/JsonSaveFeature.h"
 #include "game/kit/movement/Player.h"
 #include "platform/device/MemoryStorage.h"
 
 namespace buy_pads_test {
 
-/// The soft-money balance, as a pad sees it.
-class Wallet : public game::IPadPurse {
- public:
-  uint64_t money = 0;
-  uint64_t Balance() const override { return money; }
-  bool CanBuy(uint64_t price) const override { return price <= money; }
-  bool Buy(uint64_t price) override {
-    if (price > money) return false;
-    money -= price;
-    return true;
-  }
-};
-
 /// Everything a pad and the sequence report, in one list of lines.
-class Reports : public game::IPadStars,
-                public game::IPadReports,
-                public game::IRoomProgress,
-                public game::IDailyTasks,
-                public game::IDelayedUnlocks {
+class Reports : public game::IRoomProgress, public game::IDailyTaskProgress, public game::IDelayedUnlocks {
  public:
   std::vector<std::string> lines;
-  int stars = 0;
   std::vector<int> unlockCounts;
 
-  void Spawn(int count) override { stars += count; }
-  void StartMission(const std::string& name) override { lines.push_back("mission " + name); }
-  void DetectMoneySpend(const std::string& category, const std::string& source, const std::string& area, int,
-                        const std::string& sourceType) override {
-    lines.push_back("spend " + category + " " + source + " " + area + " " + sourceType);
-  }
   void NotifyBuyControllerLoaded(const std::string& name) override { lines.push_back("room " + name); }
-  void TryProgressTask(const std::string& id, int amount) override {
-    lines.push_back("task " + id + " " + std::to_string(amount));
+  void TryProgressTask(std::string_view id, int amount) override {
+    if (id == "room_upgrade") lines.push_back("task " + std::string(id) + " " + std::to_string(amount));
   }
-  void UnlockTask(const std::string& id) override { lines.push_back("unlock " + id); }
+  void UnlockTask(std::string_view id) override { lines.push_back("unlock " + std::string(id)); }
   void TryUnlockAt(int index) override { unlockCounts.push_back(index); }
 };
 
 /// One run of a shelter with buy pads, on a device whose save files outlive the run.
 struct Shelter {
   engine::World world;
-  Wallet wallet;
   Reports reports;
 
   explicit Shelter(platform::MemoryStorage& storage) {
@@ -63,11 +40,18 @@ struct Shelter {
     world.services.Bind<engine::World>(&world);
     world.services.Bind<engine::IStorage>(&storage);
     world.services.BindLazy<game::JsonSaveFeature, game::ISaveFeature>();
-    world.services.Bind<Wallet, game::IPadPurse>(&wallet);
-    world.services.Bind<Reports, game::IPadStars, game::IPadReports, game::IRoomProgress, game::IDailyTasks,
-                        game::IDelayedUnlocks>(&reports);
+    world.services.BindLazy<game::LevelFeature>();
+    world.services.Bind<Reports, game::IRoomProgress, game::IDailyTaskProgress, game::IDelayedUnlocks>(
+        &reports);
     world.CreateObject("Player").AddComponent<game::Player>();
+    money = &world.CreateObject("CurrencyManagers").AddComponent<game::MoneyManager>();
   }
+
+  game::MoneyManager* money = nullptr;
+  /// The star points the purchases flew in.
+  int Stars() { return world.services.Get<game::LevelFeature>()->TotalXp; }
+  uint64_t Money() const { return money->Money(); }
+  void SetMoney(uint64_t value) { money->SetCount(value); }
 
   /// A pad that starts inactive, saved under its name.
   game::BuyController& Pad(const std::string& name, uint32_t price, int showNext = 1) {
