@@ -2,6 +2,7 @@
 // rooms, its pads buy furniture, a sleeping area, a money stack and beds, one stage after
 // another.
 local flophouse = import 'lib/flophouse.libsonnet';
+local offers = import 'lib/offers.libsonnet';
 local pads = import 'lib/buy_pads.libsonnet';
 local p = import 'lib/palette.libsonnet';
 
@@ -48,4 +49,10 @@ local sequence = [
   ]),
 ];
 
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + unlocked + sequence)
+// Offers: the banner, helpers on the pads, a bag of money for a video and a chest of gems.
+local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in o.components if c.type == 'BuyController']) > 0
+                    then offers.withHelper(o) else o for o in sequence]
+                   + offers.managers()
+                   + [offers.videoBag('Money Bag', [5, 0, -9]), offers.gemChest('Gem Chest', [-6, 0, 8])];
+
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + unlocked + withOffers)

@@ -10,6 +10,7 @@
 #include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/CurrenciesFeature.h"
 #include "game/economy/hints/HintsFeature.h"
+#include "game/economy/offers/BannerFeature.h"
 #include "game/economy/rewards/RewardsValueFeature.h"
 #include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/ads/AdsFeature.h"
@@ -126,6 +127,8 @@ void Client::FeatureBindings() {
   _hintsFeature = hints.get();
   auto level = std::make_unique<LevelFeature>();
   _levelFeature = level.get();
+  auto banner = std::make_unique<BannerFeature>();
+  _bannerFeature = banner.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
@@ -136,6 +139,7 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(fade)));
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
   features.push_back(FeatureBinding::Of(std::move(hints)));
+  features.push_back(FeatureBinding::Of(std::move(banner)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
@@ -175,6 +179,7 @@ void Client::InitInitializableFeatures() {
   if (_hapticFeature != nullptr) _hapticFeature->Initialize();
   if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
+  if (_bannerFeature != nullptr) _bannerFeature->Initialize();
   if (_fadeObjectBlockingPlayerFeature != nullptr) {
     _fadeObjectBlockingPlayerFeature->Initialize(
         assets != nullptr ? assets->Load<FadeObjectsSettingsModel>("FadeObjectsSettings") : nullptr);
@@ -233,7 +238,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_fadeObjectBlockingPlayerFeature)
       .Service(&Client::_playerBoostFeature)
       .Service(&Client::_hintsFeature)
-      .Service(&Client::_levelFeature);
+      .Service(&Client::_levelFeature)
+      .Service(&Client::_bannerFeature);
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ class FadeObjectBlockingPlayerFeature;
 class PlayerBoostFeature;
 class HintsFeature;
 class LevelFeature;
+class BannerFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -69,6 +70,7 @@ class Client : public engine::Component, public engine::Installer {
   PlayerBoostFeature* _playerBoostFeature = nullptr;
   HintsFeature* _hintsFeature = nullptr;
   LevelFeature* _levelFeature = nullptr;
+  BannerFeature* _bannerFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

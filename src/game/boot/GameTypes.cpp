@@ -22,10 +22,12 @@
 #include "game/economy/currency_bar/CurrencyBarTypes.h"
 #include "game/economy/hints/HintsTypes.h"
 #include "game/economy/missions/MissionsTypes.h"
+#include "game/economy/offers/OffersTypes.h"
 #include "game/economy/rewards/RewardTypes.h"
 #include "game/economy/stacks/StackTypes.h"
 #include "game/economy/star_level/StarLevelTypes.h"
 #include "game/economy/tutorial/TutorialTypes.h"
+#include "game/economy/video_placements/VideoPlacementsTypes.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
@@ -93,6 +95,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterStackTypes(world.types);
   RegisterAnalyticsTypes(world.types);
   RegisterMissionsTypes(world.types);
+  RegisterOffersTypes(world.types);
+  RegisterVideoPlacementsTypes(world.types);
 }
 
 }  // namespace game
