@@ -40,7 +40,6 @@ local sequence = [
   pads.buyPad('Plant Pad', 25, [-2.5, 0, -9], '🪴', unlocks=['Plant']),
   pads.buyPad('Money Stack Pad', 60, [-2.5, 0, 0], '💵', unlocks=['Money Stack']),
   pads.buyPad('Beds Pad', 120, [2.5, 0, 0], '🛏️', unlocks=['Bed 2', 'Bed 3']),
-  pads.startMoney(),
   pads.buyingManager([
     pads.stage('Bench Pad'),
     pads.stage('Sleeping Area Pad', optional=['Plant Pad']),
