@@ -3,6 +3,7 @@
 // another.
 local flophouse = import 'lib/flophouse.libsonnet';
 local money = import 'lib/money.libsonnet';
+local offers = import 'lib/offers.libsonnet';
 local pads = import 'lib/buy_pads.libsonnet';
 local p = import 'lib/palette.libsonnet';
 
@@ -43,7 +44,6 @@ local sequence = [
   pads.buyPad('Plant Pad', 25, [-2.5, 0, -9], '🪴', unlocks=['Plant']),
   pads.buyPad('Money Stack Pad', 60, [-2.5, 0, 0], '💵', unlocks=['Money Stack 2']),
   pads.buyPad('Beds Pad', 120, [2.5, 0, 0], '🛏️', unlocks=['Bed 2', 'Bed 3']),
-  pads.startMoney(),
   pads.buyingManager([
     pads.stage('Bench Pad'),
     pads.stage('Sleeping Area Pad', optional=['Plant Pad']),
@@ -52,4 +52,10 @@ local sequence = [
   ]),
 ];
 
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + moneyStacks + unlocked + sequence)
+// Offers: the banner, helpers on the pads, a bag of money for a video and a chest of gems.
+local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in o.components if c.type == 'BuyController']) > 0
+                    then offers.withHelper(o) else o for o in sequence]
+                   + offers.managers()
+                   + [offers.videoBag('Money Bag', [5, 0, -9]), offers.gemChest('Gem Chest', [-6, 0, 8])];
+
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + moneyStacks + unlocked + withOffers)

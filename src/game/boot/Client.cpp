@@ -1,15 +1,16 @@
 #include "game/boot/Client.h"
 
 #include "game/boot/ActivatorSaves.h"
-#include "game/boot/PadStars.h"
 #include "game/boot/SoftMoneyPurse.h"
 
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/CurrenciesFeature.h"
 #include "game/economy/hints/HintsFeature.h"
+#include "game/economy/offers/BannerFeature.h"
 #include "game/economy/rewards/RewardsValueFeature.h"
 #include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/ads/AdsFeature.h"
@@ -86,6 +87,8 @@ void Client::CoreFeatureBindings() {
   _sceneFeature = scene.get();
   auto ads = std::make_unique<AdsFeature>();
   _adsFeature = ads.get();
+  auto analytics = std::make_unique<AnalyticsFeature>();
+  _analyticsFeature = analytics.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of(std::move(interstitialCheck)));
@@ -95,6 +98,8 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of<SceneFeature, ISceneLeaveSignal>(std::move(scene)));
   features.push_back(FeatureBinding::Of(std::move(currencies)));
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
+  features.push_back(FeatureBinding::Of<AnalyticsFeature, IPopupActionAnalytics, ISceneTransitionAnalytics>(
+      std::move(analytics)));
   CoreFeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
     // Paid activators spend through the run's money manager.
@@ -122,6 +127,8 @@ void Client::FeatureBindings() {
   _hintsFeature = hints.get();
   auto level = std::make_unique<LevelFeature>();
   _levelFeature = level.get();
+  auto banner = std::make_unique<BannerFeature>();
+  _bannerFeature = banner.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
@@ -132,12 +139,11 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(fade)));
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
   features.push_back(FeatureBinding::Of(std::move(hints)));
+  features.push_back(FeatureBinding::Of(std::move(banner)));
   // The features the container makes itself, when first asked for.
-  FeatureInstaller(std::move(features), [this](engine::Services& services) {
+  FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
     services.BindLazy<RewardsValueFeature>();
-    // Bought pads fly their stars to the level bar.
-    services.Own<PadStars, IPadStars>(std::make_unique<PadStars>(*_levelFeature));
   }).InstallBindings(world().services, queued_);
 }
 
@@ -160,6 +166,7 @@ void Client::InitInitializableCoreFeatures() {
   if (_moveFeature != nullptr) _moveFeature->Initialize();
   if (_currenciesFeature != nullptr) _currenciesFeature->Initialize();
   if (_adsFeature != nullptr) _adsFeature->Initialize();
+  if (_analyticsFeature != nullptr) _analyticsFeature->Initialize();
 }
 
 void Client::InitInitializableFeatures() {
@@ -172,6 +179,7 @@ void Client::InitInitializableFeatures() {
   if (_hapticFeature != nullptr) _hapticFeature->Initialize();
   if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
+  if (_bannerFeature != nullptr) _bannerFeature->Initialize();
   if (_fadeObjectBlockingPlayerFeature != nullptr) {
     _fadeObjectBlockingPlayerFeature->Initialize(
         assets != nullptr ? assets->Load<FadeObjectsSettingsModel>("FadeObjectsSettings") : nullptr);
@@ -222,6 +230,7 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_moveFeature)
       .Service(&Client::_interstitialCheckFeature)
       .Service(&Client::_adsFeature)
+      .Service(&Client::_analyticsFeature)
       .Service(&Client::_afkFeature)
       .Service(&Client::_timerFeature)
       .Service(&Client::_cornerTimersFeature)
@@ -229,7 +238,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_fadeObjectBlockingPlayerFeature)
       .Service(&Client::_playerBoostFeature)
       .Service(&Client::_hintsFeature)
-      .Service(&Client::_levelFeature);
+      .Service(&Client::_levelFeature)
+      .Service(&Client::_bannerFeature);
 }
 
 }  // namespace game

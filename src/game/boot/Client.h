@@ -14,6 +14,7 @@ class DiInstanceGenerator;
 class MoveFeature;
 class InterstitialCheckFeature;
 class AdsFeature;
+class AnalyticsFeature;
 class AfkFeature;
 class TimerFeature;
 class CornerTimersFeature;
@@ -22,6 +23,7 @@ class FadeObjectBlockingPlayerFeature;
 class PlayerBoostFeature;
 class HintsFeature;
 class LevelFeature;
+class BannerFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -59,6 +61,7 @@ class Client : public engine::Component, public engine::Installer {
   MoveFeature* _moveFeature = nullptr;
   InterstitialCheckFeature* _interstitialCheckFeature = nullptr;
   AdsFeature* _adsFeature = nullptr;
+  AnalyticsFeature* _analyticsFeature = nullptr;
   AfkFeature* _afkFeature = nullptr;
   TimerFeature* _timerFeature = nullptr;
   CornerTimersFeature* _cornerTimersFeature = nullptr;
@@ -67,6 +70,7 @@ class Client : public engine::Component, public engine::Installer {
   PlayerBoostFeature* _playerBoostFeature = nullptr;
   HintsFeature* _hintsFeature = nullptr;
   LevelFeature* _levelFeature = nullptr;
+  BannerFeature* _bannerFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;
