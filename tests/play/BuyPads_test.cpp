@@ -52,6 +52,13 @@ class BuyPads : public support::GameFixture {
     return buy->IsBought();
   }
 
+  /// Lets the shelter's money stack fill for a while, then walks onto it to collect it.
+  void Collect(double waitSeconds) {
+    Step(waitSeconds);
+    WalkTo(Find("Money Stack").transform().position());
+    Step(1);
+  }
+
   bool Active(const std::string& name) {
     engine::Object* found = world->Find(name);
     return found != nullptr && found->activeInHierarchy();
@@ -64,8 +71,10 @@ TEST_F(BuyPads, AFreshPlayerPaysForTheFirstPadsAndTheNextOnesOpen) {
   EXPECT_TRUE(Active("Bench Pad"));
   EXPECT_FALSE(Active("Sleeping Area Pad")) << "pads start hidden until their stage opens";
   EXPECT_FALSE(Active("Bench"));
+  EXPECT_EQ(Money(), 0u);
+  Collect(8);
   uint64_t before = Money();
-  ASSERT_GE(before, 10u) << "a fresh player has money to start with";
+  ASSERT_GE(before, 10u) << "the player collects money from the shelter's money stack";
 
   ASSERT_TRUE(StandOn("Bench Pad"));
   EXPECT_EQ(Money(), before - 10);
@@ -78,8 +87,9 @@ TEST_F(BuyPads, AFreshPlayerPaysForTheFirstPadsAndTheNextOnesOpen) {
 
 TEST_F(BuyPads, QuittingMidPaymentOrLeavingKeepsTheMoneyAndTheHalfPaidPad) {
   BootShipped("FlopHouse1");
-  Step(1);
+  Collect(24);
   uint64_t start = Money();
+  ASSERT_GE(start, 50u);
   ASSERT_TRUE(StandOn("Bench Pad"));
   auto* pad = Find("Sleeping Area Pad").GetComponent<game::BuyController>();
   WalkTo(pad->transform().position());
