@@ -15,8 +15,10 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/Client.h"
 #include "game/boot/demo/DemoWalker.h"
+#include "game/economy/analytics/AnalyticsTypes.h"
 #include "game/economy/currencies/CurrenciesTypes.h"
 #include "game/economy/currency_bar/CurrencyBarTypes.h"
+#include "game/economy/missions/MissionsTypes.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
@@ -73,6 +75,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterSliderTypes(world.types);
   RegisterActionTypes(world.types);
   RegisterAnimationTypes(world.types);
+  RegisterAnalyticsTypes(world.types);
+  RegisterMissionsTypes(world.types);
   RegisterCurrenciesTypes(world.types);
   RegisterCurrencyBarTypes(world.types);
 }

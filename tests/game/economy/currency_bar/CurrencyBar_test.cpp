@@ -22,7 +22,7 @@ namespace {
 
 class FakeShop : public IShopOpener {
  public:
-  void OpenShop(std::string_view shopSource) override { opened.emplace_back(shopSource); }
+  void OpenShop(const std::string& shopSource) override { opened.push_back(shopSource); }
   std::vector<std::string> opened;
 };
 
