@@ -9,6 +9,7 @@ namespace game {
 class MonoFeature;
 class RuntimeUIFeature;
 class SceneFeature;
+class CurrenciesFeature;
 class DiInstanceGenerator;
 class MoveFeature;
 class InterstitialCheckFeature;
@@ -20,6 +21,8 @@ class CornerTimersFeature;
 class HapticFeature;
 class FadeObjectBlockingPlayerFeature;
 class PlayerBoostFeature;
+class HintsFeature;
+class LevelFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -53,6 +56,7 @@ class Client : public engine::Component, public engine::Installer {
   MonoFeature* _monoService = nullptr;
   RuntimeUIFeature* _runtimeUIFeature = nullptr;
   SceneFeature* _sceneFeature = nullptr;
+  CurrenciesFeature* _currenciesFeature = nullptr;
   MoveFeature* _moveFeature = nullptr;
   InterstitialCheckFeature* _interstitialCheckFeature = nullptr;
   AdsFeature* _adsFeature = nullptr;
@@ -63,6 +67,8 @@ class Client : public engine::Component, public engine::Installer {
   HapticFeature* _hapticFeature = nullptr;
   FadeObjectBlockingPlayerFeature* _fadeObjectBlockingPlayerFeature = nullptr;
   PlayerBoostFeature* _playerBoostFeature = nullptr;
+  HintsFeature* _hintsFeature = nullptr;
+  LevelFeature* _levelFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;
