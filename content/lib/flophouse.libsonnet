@@ -7,6 +7,7 @@
 // `extras` after it.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
+local carry = import 'lib/carry.libsonnet';
 
 local width = 16;
 local depth = 24;
@@ -116,7 +117,8 @@ local exitOf(exit) =
           { type: 'Player' },
           { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
           { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
-        ], position=playerPosition, layer='PLAYER'),
+        ] + carry.playerComponents, carry.playerChildren, position=playerPosition, layer='PLAYER'),
+        carry.hud(),
       ]
       + [exitOf(e) for e in exits]
       + extras,

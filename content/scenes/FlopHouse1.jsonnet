@@ -2,6 +2,7 @@
 local flophouse = import 'lib/flophouse.libsonnet';
 
 local s = import 'lib/scene.libsonnet';
+local carry = import 'lib/carry.libsonnet';
 
 // A visitor on its rounds, until the shelter has rooms to visit.
 local visitor = [
@@ -19,4 +20,4 @@ local visitor = [
   ]),
 ];
 
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor)
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + carry.towelRun())

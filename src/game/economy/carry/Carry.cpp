@@ -127,20 +127,26 @@ void Carry::TakeOut(engine::Object& obj) {
   if (ConnectController* hand = Handler.Get()) hand->Disconnect(&obj);
 }
 
-engine::Object* Carry::Remove() {
-  engine::Object* obj = Top();
-  if (obj == nullptr) return nullptr;
-  TakeOut(*obj);
-  engine::Log::Info("Tweening:Remove");
+void Carry::FinishRemoval(bool normalize) {
   if (CarryingObjects.empty()) {
     CarryingTag = nullptr;
     SetCarryingAnimation(false);
     OnEmpty.Invoke();
   }
+  if (normalize) NormalizeCarryingObjects();
   SetNextPosition();
   OnRemove.Raise();
   Drop.Invoke();
-  return obj;
+}
+
+engine::Object* Carry::Remove() {
+  engine::Object* obj = Top();
+  if (obj == nullptr) return nullptr;
+  TakeOut(*obj);
+  engine::Log::Info("Tweening:Remove");
+  engine::Handle<engine::Object> held(obj);
+  FinishRemoval(false);
+  return held.Get();
 }
 
 engine::Object* Carry::Remove(engine::Transform* target, bool /*isBinned*/) {
@@ -149,14 +155,7 @@ engine::Object* Carry::Remove(engine::Transform* target, bool /*isBinned*/) {
   engine::Handle<engine::Object> held(obj);
   TakeOut(*obj);
   if (target != nullptr) TweenOverloads::DOLocalJump(obj->transform(), target->position(), DropJumpTween);
-  if (CarryingObjects.empty()) {
-    CarryingTag = nullptr;
-    SetCarryingAnimation(false);
-    OnEmpty.Invoke();
-  }
-  SetNextPosition();
-  OnRemove.Raise();
-  Drop.Invoke();
+  FinishRemoval(false);
   return held.Get();
 }
 
@@ -176,15 +175,7 @@ engine::Object* Carry::RemoveByTag(const std::vector<std::shared_ptr<Tag>>& tagL
   if (found == nullptr) return nullptr;
   engine::Handle<engine::Object> held(found);
   TakeOut(*found);
-  if (CarryingObjects.empty()) {
-    CarryingTag = nullptr;
-    SetCarryingAnimation(false);
-    OnEmpty.Invoke();
-  }
-  NormalizeCarryingObjects();
-  SetNextPosition();
-  OnRemove.Raise();
-  Drop.Invoke();
+  FinishRemoval(true);
   return held.Get();
 }
 
@@ -291,19 +282,20 @@ bool Carry::IgnoreInterstitialCarryTypes() const {
 void Carry::FullCapacity() {
   if (!isAnalyticsEnabled) return;
   AnalyticsCarryCollect();
-  if (IgnoreInterstitialCarryTypes() && MaxCapacity() == defaultMaxCapacity && _adsFeature != nullptr) {
-    _adsFeature->ShowInterstitialIfUnlocked(InterstitialParameterId::InterstitialOnPlayerPickItem,
-                                            "Stop collect items");
-  }
+  MayShowInterstitial(InterstitialParameterId::InterstitialOnPlayerPickItem, "Stop collect items");
 }
 
 void Carry::EmptyCapacity() {
   if (!isAnalyticsEnabled) return;
   AnalyticsCarryDrop();
-  if (IgnoreInterstitialCarryTypes() && MaxCapacity() == defaultMaxCapacity && _adsFeature != nullptr) {
-    _adsFeature->ShowInterstitialIfUnlocked(InterstitialParameterId::InterstitialOnPlayerDropItem,
-                                            "Stop drop items");
-  }
+  MayShowInterstitial(InterstitialParameterId::InterstitialOnPlayerDropItem, "Stop drop items");
+}
+
+void Carry::MayShowInterstitial(InterstitialParameterId placement, const char* location) {
+  // Not for special items, and not while a temporary capacity or a bonus is in force.
+  if (!IgnoreInterstitialCarryTypes() || MaxCapacity() != defaultMaxCapacity || _adsFeature == nullptr)
+    return;
+  _adsFeature->ShowInterstitialIfUnlocked(placement, location);
 }
 
 void Carry::OnStart() {

@@ -1,0 +1,2 @@
+// The player's character: what pads, stacks and zones wait for.
+{ type: 'Tag' }
