@@ -1,2 +1,2 @@
-// The player's character: what pads, stacks and zones wait for.
+// The player: zones that only the player may trigger (buy pads) look for this tag.
 { type: 'Tag' }

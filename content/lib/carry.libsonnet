@@ -27,9 +27,8 @@ local sign(text, colour) = s.object('Sign', [{
 }]);
 
 {
-  // What the player's object adds: its tag, the carry with its saver and the load bar.
+  // What the player's object adds: the carry with its saver and the load bar.
   playerComponents:: [
-    { type: 'Tags', _tags: playerOnly },
     {
       type: 'Carry',
       maxCapacity: 4,
@@ -49,9 +48,10 @@ local sign(text, colour) = s.object('Sign', [{
       Hide: [s.call('Carry HUD/Load', 'SetActive', arg=false)],
     },
   ],
-  // The hand point in front of the chest: carried items become its children.
+  // The hand point in front of the chest: carried items become its children, and what the
+  // player hands over (banknotes into a pad) starts from it.
   playerChildren:: [
-    s.object('Holder', [{ type: 'ConnectController' }], position=[0, 1.0, 0.42]),
+    s.object('Holder', [{ type: 'ConnectController' }], position=[0, 1.05, 0.38]),
   ],
 
   // The load bar: a small panel over the middle of the screen, where the camera keeps the
@@ -74,7 +74,7 @@ local sign(text, colour) = s.object('Sign', [{
   // The towel run: fresh towels pile up on the laundry table at `shelfAt`, one every
   // `every` seconds up to eight; the player picks them up there and drops them into the
   // basket at `basketAt`.
-  towelRun(shelfAt=[-4, 0, 3], basketAt=[4, 0, 3], every=2):: [
+  towelRun(shelfAt=[-4.5, 0, 9.5], basketAt=[0.5, 0, 9.8], every=2):: [
     s.object('Laundry Table', [
       s.meshRenderer('models/towelShelf'),
       s.boxCollider([1.5, 0.6, 0.9], [0, 0.3, 0]),

@@ -117,6 +117,7 @@ local exitOf(exit) =
           { type: 'Player' },
           { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
           { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
+          { type: 'Tags', _tags: ['Tags/Player'] },
         ] + carry.playerComponents, carry.playerChildren, position=playerPosition, layer='PLAYER'),
         carry.hud(),
       ]

@@ -40,14 +40,15 @@ TEST_F(TowelRun, ThePlayerFetchesTowelsFromTheTableAndDropsThemIntoTheBasket) {
   Step(9);
   EXPECT_EQ(towels().Count(), 5) << "one towel at once and one every two seconds";
 
-  ASSERT_TRUE(WalkTo({-2.9f, 0, 1.9f}));
+  ASSERT_TRUE(WalkTo({0, 0, 7.8f}));
+  ASSERT_TRUE(WalkTo({-3.3f, 0, 8.6f}));
   Step(1);
   EXPECT_EQ(carry().count(), 4) << "as many as the carry holds";
   EXPECT_EQ(carry().CarryingTag->Name(), "Towel");
   int left = towels().Count();
   EXPECT_LE(left, 2);
 
-  ASSERT_TRUE(WalkTo({2.9f, 0, 1.9f}));
+  ASSERT_TRUE(WalkTo({0.5f, 0, 8.8f}));
   Step(1.5);
   EXPECT_TRUE(carry().isEmpty()) << "every towel went into the basket";
   EXPECT_EQ(carry().currentArea, "Shower");
@@ -55,7 +56,7 @@ TEST_F(TowelRun, ThePlayerFetchesTowelsFromTheTableAndDropsThemIntoTheBasket) {
   EXPECT_EQ(world->FindAll<game::CarryingObject>().size(), static_cast<size_t>(towels().Count()))
       << "the basket keeps no towel and none was lost on the way";
 
-  ASSERT_TRUE(WalkTo({0, 0, -4}));
+  ASSERT_TRUE(WalkTo({0, 0, 6}));
   EXPECT_GE(towels().Count(), left) << "the table went on filling meanwhile";
 }
 

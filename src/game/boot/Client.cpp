@@ -1,11 +1,16 @@
 #include "game/boot/Client.h"
 
 #include "game/boot/ActivatorSaves.h"
+#include "game/boot/SoftMoneyPurse.h"
 
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
+#include "game/economy/currencies/CurrenciesFeature.h"
+#include "game/economy/hints/HintsFeature.h"
+#include "game/economy/rewards/RewardsValueFeature.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/ads/AfkFeature.h"
 #include "game/framework/ads/InterstitialCheckFeature.h"
@@ -73,6 +78,8 @@ void Client::CoreFeatureBindings() {
   _moveFeature = move.get();
   auto runtimeUi = std::make_unique<RuntimeUIFeature>();
   _runtimeUIFeature = runtimeUi.get();
+  auto currencies = std::make_unique<CurrenciesFeature>();
+  _currenciesFeature = currencies.get();
   auto scene = std::make_unique<SceneFeature>(world());
   scene->Initialize(load(std::type_identity<SceneFeatureConfig>(), "SceneConfig"));
   _sceneFeature = scene.get();
@@ -85,9 +92,12 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(move)));
   features.push_back(FeatureBinding::Of<RuntimeUIFeature, IOverlayUi>(std::move(runtimeUi)));
   features.push_back(FeatureBinding::Of<SceneFeature, ISceneLeaveSignal>(std::move(scene)));
+  features.push_back(FeatureBinding::Of(std::move(currencies)));
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
-  CoreFeatureInstaller(std::move(features), [](engine::Services& services) {
+  CoreFeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
+    // Paid activators spend through the run's money manager.
+    services.Own<SoftMoneyPurse, ISoftMoneyPurse>(std::make_unique<SoftMoneyPurse>(world()));
     // The activator kit keeps its values in the same store.
     services.BindLazy<ActivatorSaves, IActivatorSaves>(
         [&services] { return std::make_unique<ActivatorSaves>(*services.Get<ISaveFeature>()); });
@@ -107,17 +117,24 @@ void Client::FeatureBindings() {
   _fadeObjectBlockingPlayerFeature = fade.get();
   auto playerBoost = std::make_unique<PlayerBoostFeature>();
   _playerBoostFeature = playerBoost.get();
+  auto hints = std::make_unique<HintsFeature>();
+  _hintsFeature = hints.get();
+  auto level = std::make_unique<LevelFeature>();
+  _levelFeature = level.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
+  features.push_back(FeatureBinding::Of(std::move(level)));
   features.push_back(FeatureBinding::Of(std::move(haptic)));
   features.push_back(FeatureBinding::Of(std::move(timer)));
   features.push_back(FeatureBinding::Of(std::move(cornerTimers)));
   features.push_back(FeatureBinding::Of(std::move(fade)));
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
+  features.push_back(FeatureBinding::Of(std::move(hints)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
+    services.BindLazy<RewardsValueFeature>();
   }).InstallBindings(world().services, queued_);
 }
 
@@ -138,12 +155,17 @@ void Client::InitInitializableCoreFeatures() {
   if (auto* publisher = world().services.Get<engine::IPublisher>()) publisher->Setup();
   if (_runtimeUIFeature != nullptr) _runtimeUIFeature->Initialize();
   if (_moveFeature != nullptr) _moveFeature->Initialize();
+  if (_currenciesFeature != nullptr) _currenciesFeature->Initialize();
   if (_adsFeature != nullptr) _adsFeature->Initialize();
 }
 
 void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_hintsFeature != nullptr) _hintsFeature->Initialize();
+  if (_levelFeature != nullptr)
+    _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
+                                                : nullptr);
   if (_hapticFeature != nullptr) _hapticFeature->Initialize();
   if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
@@ -193,6 +215,7 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_monoService)
       .Service(&Client::_runtimeUIFeature)
       .Service(&Client::_sceneFeature)
+      .Service(&Client::_currenciesFeature)
       .Service(&Client::_moveFeature)
       .Service(&Client::_interstitialCheckFeature)
       .Service(&Client::_adsFeature)
@@ -201,7 +224,9 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_cornerTimersFeature)
       .Service(&Client::_hapticFeature)
       .Service(&Client::_fadeObjectBlockingPlayerFeature)
-      .Service(&Client::_playerBoostFeature);
+      .Service(&Client::_playerBoostFeature)
+      .Service(&Client::_hintsFeature)
+      .Service(&Client::_levelFeature);
 }
 
 }  // namespace game

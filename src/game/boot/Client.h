@@ -9,6 +9,7 @@ namespace game {
 class MonoFeature;
 class RuntimeUIFeature;
 class SceneFeature;
+class CurrenciesFeature;
 class DiInstanceGenerator;
 class MoveFeature;
 class InterstitialCheckFeature;
@@ -19,6 +20,8 @@ class CornerTimersFeature;
 class HapticFeature;
 class FadeObjectBlockingPlayerFeature;
 class PlayerBoostFeature;
+class HintsFeature;
+class LevelFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -52,6 +55,7 @@ class Client : public engine::Component, public engine::Installer {
   MonoFeature* _monoService = nullptr;
   RuntimeUIFeature* _runtimeUIFeature = nullptr;
   SceneFeature* _sceneFeature = nullptr;
+  CurrenciesFeature* _currenciesFeature = nullptr;
   MoveFeature* _moveFeature = nullptr;
   InterstitialCheckFeature* _interstitialCheckFeature = nullptr;
   AdsFeature* _adsFeature = nullptr;
@@ -61,6 +65,8 @@ class Client : public engine::Component, public engine::Installer {
   HapticFeature* _hapticFeature = nullptr;
   FadeObjectBlockingPlayerFeature* _fadeObjectBlockingPlayerFeature = nullptr;
   PlayerBoostFeature* _playerBoostFeature = nullptr;
+  HintsFeature* _hintsFeature = nullptr;
+  LevelFeature* _levelFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;
