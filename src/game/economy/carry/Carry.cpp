@@ -9,6 +9,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
 #include "game/framework/ads/AdsFeature.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/kit/helpers/TweenOverloads.h"
 #include "game/kit/tags/ConnectController.h"
@@ -304,6 +305,8 @@ void Carry::OnStart() {
   engine::Handle<engine::Thing> self(this);
   OnEmpty.AddListener(self, [this] { EmptyCapacity(); });
   OnFullCapacity.AddListener(self, [this] { FullCapacity(); });
+  if (isAnalyticsEnabled && _levelFeature != nullptr)
+    _levelFeature->OnLevelUp.AddOwned(self, [this](int level) { ResetUpgradeability(level); });
 }
 
 void Carry::Describe(engine::Schema<Carry>& carry) {
@@ -350,7 +353,8 @@ void Carry::Describe(engine::Schema<Carry>& carry) {
       .Operation("SetMaxCapacity", &Carry::SetMaxCapacity)
       .Operation("MaxCapacityNoMod", &Carry::MaxCapacityNoMod)
       .Service(&Carry::_adsFeature)
-      .Service(&Carry::_saveFeature);
+      .Service(&Carry::_saveFeature)
+      .Service(&Carry::_levelFeature);
 }
 
 }  // namespace game

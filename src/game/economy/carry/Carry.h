@@ -21,6 +21,7 @@ namespace game {
 class AdsFeature;
 class ConnectController;
 class ISaveFeature;
+class LevelFeature;
 
 /// On every carriable item: the point, in the item's own space, where the next item sits on it.
 class CarryingObject : public engine::Component {
@@ -132,6 +133,7 @@ class Carry : public engine::Component {
 
   AdsFeature* _adsFeature = nullptr;
   ISaveFeature* _saveFeature = nullptr;
+  LevelFeature* _levelFeature = nullptr;
 };
 
 }  // namespace game

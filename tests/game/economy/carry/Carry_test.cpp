@@ -2,6 +2,7 @@
 
 #include "game/economy/carry/CarryRig.h"
 #include "game/economy/carry/Carry_Save_Load.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "support/ExpectLog.h"
 
 namespace game {
@@ -158,6 +159,24 @@ TEST(Carry, UpgradesGrowTheCapacityOncePerStarLevelAndAreSavedAlreadyLocked) {
   rig.Step(0.1);
   EXPECT_EQ(again.MaxCapacity(), 8);
   EXPECT_FALSE(again.CanUpgrade);
+}
+
+TEST(Carry, OnlyThePlayersCarryHearsTheStarLevelRise) {
+  CarryRig rig;
+  LevelFeature levels;
+  rig.world.services.Bind<LevelFeature>(&levels);
+  Carry& worker = rig.Carrier("Worker");
+  Carry& player = rig.Carrier("Player");
+  player.isAnalyticsEnabled = true;
+  rig.Step(0.05);
+  for (Carry* carry : {&worker, &player}) {
+    carry->AutoUpgradeabilityReset = false;
+    carry->UpgradeMaxCapacity(1);
+  }
+  levels.OnLevelUp.Raise(2);
+  EXPECT_TRUE(player.CanUpgrade);
+  EXPECT_FALSE(worker.CanUpgrade);
+  EXPECT_EQ(rig.saves().Load<int>("PlayerLastCapacityLevel", 0, SaveFileVariant::General), 2);
 }
 
 TEST(Carry, InterstitialsFollowOnlyRunsOfOrdinaryItems) {
