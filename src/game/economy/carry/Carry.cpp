@@ -8,8 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
-#include "game/framework/ads/AdsFeature.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/star_level/LevelFeature.h"
+#include "game/framework/ads/AdsFeature.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/kit/helpers/TweenOverloads.h"
 #include "game/kit/tags/ConnectController.h"
@@ -259,11 +260,13 @@ void Carry::ResetUpgradeability(int level) {
 }
 
 void Carry::AnalyticsCarryCollect() {
-  if (!isAnalyticsEnabled) return;
+  if (isAnalyticsEnabled && _analyticsFeature != nullptr) _analyticsFeature->LogCarryGet(currentArea);
 }
 
 void Carry::AnalyticsCarryDrop() {
-  if (!isAnalyticsEnabled) return;
+  if (!isAnalyticsEnabled || _analyticsFeature == nullptr) return;
+  _analyticsFeature->LogCarryDrop(currentArea, currentStackCapacity, !currentIsBin && currentHelperActive,
+                                  currentIsBin);
 }
 
 bool Carry::IgnoreInterstitialCarryTypes() const {
@@ -305,8 +308,10 @@ void Carry::OnStart() {
   engine::Handle<engine::Thing> self(this);
   OnEmpty.AddListener(self, [this] { EmptyCapacity(); });
   OnFullCapacity.AddListener(self, [this] { FullCapacity(); });
-  if (isAnalyticsEnabled && _levelFeature != nullptr)
+  if (!isAnalyticsEnabled) return;
+  if (_levelFeature != nullptr)
     _levelFeature->OnLevelUp.AddOwned(self, [this](int level) { ResetUpgradeability(level); });
+  if (_analyticsFeature != nullptr) _analyticsFeature->SetPlayerCarry(*this);
 }
 
 void Carry::Describe(engine::Schema<Carry>& carry) {
@@ -354,6 +359,7 @@ void Carry::Describe(engine::Schema<Carry>& carry) {
       .Operation("MaxCapacityNoMod", &Carry::MaxCapacityNoMod)
       .Service(&Carry::_adsFeature)
       .Service(&Carry::_saveFeature)
+      .Service(&Carry::_analyticsFeature)
       .Service(&Carry::_levelFeature);
 }
 

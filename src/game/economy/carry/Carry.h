@@ -19,6 +19,7 @@ class Animator;
 namespace game {
 
 class AdsFeature;
+class AnalyticsFeature;
 class ConnectController;
 class ISaveFeature;
 class LevelFeature;
@@ -133,6 +134,7 @@ class Carry : public engine::Component {
 
   AdsFeature* _adsFeature = nullptr;
   ISaveFeature* _saveFeature = nullptr;
+  AnalyticsFeature* _analyticsFeature = nullptr;
   LevelFeature* _levelFeature = nullptr;
 };
 
