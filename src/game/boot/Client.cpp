@@ -1,11 +1,13 @@
 #include "game/boot/Client.h"
 
 #include "game/boot/ActivatorSaves.h"
+#include "game/boot/SoftMoneyPurse.h"
 
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
+#include "game/economy/currencies/CurrenciesFeature.h"
 #include "game/economy/hints/HintsFeature.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/ads/AfkFeature.h"
@@ -74,6 +76,8 @@ void Client::CoreFeatureBindings() {
   _moveFeature = move.get();
   auto runtimeUi = std::make_unique<RuntimeUIFeature>();
   _runtimeUIFeature = runtimeUi.get();
+  auto currencies = std::make_unique<CurrenciesFeature>();
+  _currenciesFeature = currencies.get();
   auto scene = std::make_unique<SceneFeature>(world());
   scene->Initialize(load(std::type_identity<SceneFeatureConfig>(), "SceneConfig"));
   _sceneFeature = scene.get();
@@ -86,9 +90,12 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(move)));
   features.push_back(FeatureBinding::Of<RuntimeUIFeature, IOverlayUi>(std::move(runtimeUi)));
   features.push_back(FeatureBinding::Of<SceneFeature, ISceneLeaveSignal>(std::move(scene)));
+  features.push_back(FeatureBinding::Of(std::move(currencies)));
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
-  CoreFeatureInstaller(std::move(features), [](engine::Services& services) {
+  CoreFeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
+    // Paid activators spend through the run's money manager.
+    services.Own<SoftMoneyPurse, ISoftMoneyPurse>(std::make_unique<SoftMoneyPurse>(world()));
     // The activator kit keeps its values in the same store.
     services.BindLazy<ActivatorSaves, IActivatorSaves>(
         [&services] { return std::make_unique<ActivatorSaves>(*services.Get<ISaveFeature>()); });
@@ -142,6 +149,7 @@ void Client::InitInitializableCoreFeatures() {
   if (auto* publisher = world().services.Get<engine::IPublisher>()) publisher->Setup();
   if (_runtimeUIFeature != nullptr) _runtimeUIFeature->Initialize();
   if (_moveFeature != nullptr) _moveFeature->Initialize();
+  if (_currenciesFeature != nullptr) _currenciesFeature->Initialize();
   if (_adsFeature != nullptr) _adsFeature->Initialize();
 }
 
@@ -198,6 +206,7 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_monoService)
       .Service(&Client::_runtimeUIFeature)
       .Service(&Client::_sceneFeature)
+      .Service(&Client::_currenciesFeature)
       .Service(&Client::_moveFeature)
       .Service(&Client::_interstitialCheckFeature)
       .Service(&Client::_adsFeature)

@@ -9,6 +9,7 @@ namespace game {
 class MonoFeature;
 class RuntimeUIFeature;
 class SceneFeature;
+class CurrenciesFeature;
 class DiInstanceGenerator;
 class MoveFeature;
 class InterstitialCheckFeature;
@@ -53,6 +54,7 @@ class Client : public engine::Component, public engine::Installer {
   MonoFeature* _monoService = nullptr;
   RuntimeUIFeature* _runtimeUIFeature = nullptr;
   SceneFeature* _sceneFeature = nullptr;
+  CurrenciesFeature* _currenciesFeature = nullptr;
   MoveFeature* _moveFeature = nullptr;
   InterstitialCheckFeature* _interstitialCheckFeature = nullptr;
   AdsFeature* _adsFeature = nullptr;

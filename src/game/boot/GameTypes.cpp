@@ -15,6 +15,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/Client.h"
 #include "game/boot/demo/DemoWalker.h"
+#include "game/economy/currencies/CurrenciesTypes.h"
+#include "game/economy/currency_bar/CurrencyBarTypes.h"
 #include "game/economy/hints/HintsTypes.h"
 #include "game/economy/tutorial/TutorialTypes.h"
 #include "game/framework/ads/AdsTypes.h"
@@ -73,6 +75,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterSliderTypes(world.types);
   RegisterActionTypes(world.types);
   RegisterAnimationTypes(world.types);
+  RegisterCurrenciesTypes(world.types);
+  RegisterCurrencyBarTypes(world.types);
   RegisterHintsTypes(world.types);
   RegisterTutorialTypes(world.types);
 }
