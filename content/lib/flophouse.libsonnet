@@ -116,7 +116,9 @@ local exitOf(exit) =
           { type: 'Player' },
           { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
           { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
-        ], position=playerPosition, layer='PLAYER'),
+          { type: 'Tags', _tags: ['Tags/Player'] },
+          // Where what the player hands over (banknotes into a pad) starts from.
+        ], [s.object('Holder', position=[0, 1.1, 0.3])], position=playerPosition, layer='PLAYER'),
       ]
       + [exitOf(e) for e in exits]
       + extras,

@@ -1,5 +1,9 @@
-// The first shelter. Its one exit, in the north wall, leads on to the second.
+// The first shelter. Its one exit, in the north wall, leads on to the second. Until it has
+// rooms, its pads buy furniture, a sleeping area, a money stack and beds, one stage after
+// another.
 local flophouse = import 'lib/flophouse.libsonnet';
+local pads = import 'lib/buy_pads.libsonnet';
+local p = import 'lib/palette.libsonnet';
 
 local s = import 'lib/scene.libsonnet';
 
@@ -19,4 +23,29 @@ local visitor = [
   ]),
 ];
 
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor)
+local unlocked = [
+  pads.furniture('Bench', 'models/bench', [-5.5, 0, -5], yaw=90, size=[2, 0.6, 0.6]),
+  pads.floorArea('Sleeping Area', [6, 7], [4, 0, 4], p.floorSleep),
+  pads.furniture('Bed 1', 'models/bed', [2.5, 0, 4], size=[1.1, 0.6, 2.1]),
+  pads.furniture('Plant', 'models/plant', [-6.5, 0, -10.5], size=[0.7, 1.2, 0.7]),
+  pads.furniture('Money Stack', 'models/money_pile', [-4.5, 0, 3], size=[1.6, 0.4, 0.3]),
+  pads.furniture('Bed 2', 'models/bed', [4.5, 0, 4], size=[1.1, 0.6, 2.1]),
+  pads.furniture('Bed 3', 'models/bed', [6.5, 0, 4], size=[1.1, 0.6, 2.1]),
+];
+
+local sequence = [
+  pads.buyPad('Bench Pad', 10, [-2.5, 0, -5], '🪑', unlocks=['Bench']),
+  pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', unlocks=['Sleeping Area', 'Bed 1']),
+  pads.buyPad('Plant Pad', 25, [-2.5, 0, -9], '🪴', unlocks=['Plant']),
+  pads.buyPad('Money Stack Pad', 60, [-2.5, 0, 0], '💵', unlocks=['Money Stack']),
+  pads.buyPad('Beds Pad', 120, [2.5, 0, 0], '🛏️', unlocks=['Bed 2', 'Bed 3']),
+  pads.startMoney(),
+  pads.buyingManager([
+    pads.stage('Bench Pad'),
+    pads.stage('Sleeping Area Pad', optional=['Plant Pad']),
+    pads.stage('Money Stack Pad'),
+    pads.stage('Beds Pad'),
+  ]),
+];
+
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + unlocked + sequence)

@@ -9,6 +9,8 @@
 #include "engine/scene/World.h"
 #include "game/economy/currencies/CurrenciesFeature.h"
 #include "game/economy/hints/HintsFeature.h"
+#include "game/economy/rewards/RewardsValueFeature.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/ads/AfkFeature.h"
 #include "game/framework/ads/InterstitialCheckFeature.h"
@@ -117,9 +119,12 @@ void Client::FeatureBindings() {
   _playerBoostFeature = playerBoost.get();
   auto hints = std::make_unique<HintsFeature>();
   _hintsFeature = hints.get();
+  auto level = std::make_unique<LevelFeature>();
+  _levelFeature = level.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
+  features.push_back(FeatureBinding::Of(std::move(level)));
   features.push_back(FeatureBinding::Of(std::move(haptic)));
   features.push_back(FeatureBinding::Of(std::move(timer)));
   features.push_back(FeatureBinding::Of(std::move(cornerTimers)));
@@ -129,6 +134,7 @@ void Client::FeatureBindings() {
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
+    services.BindLazy<RewardsValueFeature>();
   }).InstallBindings(world().services, queued_);
 }
 
@@ -157,6 +163,9 @@ void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
   if (_hintsFeature != nullptr) _hintsFeature->Initialize();
+  if (_levelFeature != nullptr)
+    _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
+                                                : nullptr);
   if (_hapticFeature != nullptr) _hapticFeature->Initialize();
   if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
@@ -216,7 +225,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_hapticFeature)
       .Service(&Client::_fadeObjectBlockingPlayerFeature)
       .Service(&Client::_playerBoostFeature)
-      .Service(&Client::_hintsFeature);
+      .Service(&Client::_hintsFeature)
+      .Service(&Client::_levelFeature);
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ class HapticFeature;
 class FadeObjectBlockingPlayerFeature;
 class PlayerBoostFeature;
 class HintsFeature;
+class LevelFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -65,6 +66,7 @@ class Client : public engine::Component, public engine::Installer {
   FadeObjectBlockingPlayerFeature* _fadeObjectBlockingPlayerFeature = nullptr;
   PlayerBoostFeature* _playerBoostFeature = nullptr;
   HintsFeature* _hintsFeature = nullptr;
+  LevelFeature* _levelFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

@@ -15,9 +15,14 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/Client.h"
 #include "game/boot/demo/DemoWalker.h"
+#include "game/economy/buy_pads/BuyPadTypes.h"
+#include "game/economy/carry/CarryTypes.h"
 #include "game/economy/currencies/CurrenciesTypes.h"
 #include "game/economy/currency_bar/CurrencyBarTypes.h"
 #include "game/economy/hints/HintsTypes.h"
+#include "game/economy/rewards/RewardTypes.h"
+#include "game/economy/stacks/StackTypes.h"
+#include "game/economy/star_level/StarLevelTypes.h"
 #include "game/economy/tutorial/TutorialTypes.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
@@ -75,10 +80,15 @@ void RegisterGameTypes(engine::World& world) {
   RegisterSliderTypes(world.types);
   RegisterActionTypes(world.types);
   RegisterAnimationTypes(world.types);
+  RegisterBuyPadTypes(world.types);
   RegisterCurrenciesTypes(world.types);
   RegisterCurrencyBarTypes(world.types);
   RegisterHintsTypes(world.types);
   RegisterTutorialTypes(world.types);
+  RegisterStarLevelTypes(world.types);
+  RegisterRewardTypes(world.types);
+  RegisterCarryTypes(world.types);
+  RegisterStackTypes(world.types);
 }
 
 }  // namespace game
