@@ -6,6 +6,7 @@ local pads = import 'lib/buy_pads.libsonnet';
 local p = import 'lib/palette.libsonnet';
 
 local s = import 'lib/scene.libsonnet';
+local carry = import 'lib/carry.libsonnet';
 
 // A visitor on its rounds, until the shelter has rooms to visit.
 local visitor = [
@@ -48,4 +49,4 @@ local sequence = [
   ]),
 ];
 
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + unlocked + sequence)
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + unlocked + sequence + carry.towelRun())

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/CurrenciesFeature.h"
 #include "game/economy/hints/HintsFeature.h"
 #include "game/economy/rewards/RewardsValueFeature.h"
@@ -85,6 +86,8 @@ void Client::CoreFeatureBindings() {
   _sceneFeature = scene.get();
   auto ads = std::make_unique<AdsFeature>();
   _adsFeature = ads.get();
+  auto analytics = std::make_unique<AnalyticsFeature>();
+  _analyticsFeature = analytics.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of(std::move(interstitialCheck)));
@@ -94,6 +97,8 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of<SceneFeature, ISceneLeaveSignal>(std::move(scene)));
   features.push_back(FeatureBinding::Of(std::move(currencies)));
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
+  features.push_back(FeatureBinding::Of<AnalyticsFeature, IPopupActionAnalytics, ISceneTransitionAnalytics>(
+      std::move(analytics)));
   CoreFeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
     // Paid activators spend through the run's money manager.
@@ -157,6 +162,7 @@ void Client::InitInitializableCoreFeatures() {
   if (_moveFeature != nullptr) _moveFeature->Initialize();
   if (_currenciesFeature != nullptr) _currenciesFeature->Initialize();
   if (_adsFeature != nullptr) _adsFeature->Initialize();
+  if (_analyticsFeature != nullptr) _analyticsFeature->Initialize();
 }
 
 void Client::InitInitializableFeatures() {
@@ -219,6 +225,7 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_moveFeature)
       .Service(&Client::_interstitialCheckFeature)
       .Service(&Client::_adsFeature)
+      .Service(&Client::_analyticsFeature)
       .Service(&Client::_afkFeature)
       .Service(&Client::_timerFeature)
       .Service(&Client::_cornerTimersFeature)

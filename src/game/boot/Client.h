@@ -14,6 +14,7 @@ class DiInstanceGenerator;
 class MoveFeature;
 class InterstitialCheckFeature;
 class AdsFeature;
+class AnalyticsFeature;
 class AfkFeature;
 class TimerFeature;
 class CornerTimersFeature;
@@ -59,6 +60,7 @@ class Client : public engine::Component, public engine::Installer {
   MoveFeature* _moveFeature = nullptr;
   InterstitialCheckFeature* _interstitialCheckFeature = nullptr;
   AdsFeature* _adsFeature = nullptr;
+  AnalyticsFeature* _analyticsFeature = nullptr;
   AfkFeature* _afkFeature = nullptr;
   TimerFeature* _timerFeature = nullptr;
   CornerTimersFeature* _cornerTimersFeature = nullptr;

@@ -15,11 +15,13 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/Client.h"
 #include "game/boot/demo/DemoWalker.h"
+#include "game/economy/analytics/AnalyticsTypes.h"
 #include "game/economy/buy_pads/BuyPadTypes.h"
 #include "game/economy/carry/CarryTypes.h"
 #include "game/economy/currencies/CurrenciesTypes.h"
 #include "game/economy/currency_bar/CurrencyBarTypes.h"
 #include "game/economy/hints/HintsTypes.h"
+#include "game/economy/missions/MissionsTypes.h"
 #include "game/economy/rewards/RewardTypes.h"
 #include "game/economy/stacks/StackTypes.h"
 #include "game/economy/star_level/StarLevelTypes.h"
@@ -89,6 +91,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterRewardTypes(world.types);
   RegisterCarryTypes(world.types);
   RegisterStackTypes(world.types);
+  RegisterAnalyticsTypes(world.types);
+  RegisterMissionsTypes(world.types);
 }
 
 }  // namespace game

@@ -50,7 +50,7 @@ TEST(BuyController, PaysOneChunkPerStepWhileStandingAndIsBoughtWhenFull) {
 
   run.Steps(0.1);
   EXPECT_TRUE(pad.IsBought());
-  EXPECT_EQ(run.reports.stars, 2);
+  EXPECT_EQ(run.Stars(), 2);
   EXPECT_EQ(run.reports.lines,
             (std::vector<std::string>{"task room_upgrade 1", "mission Bed Pad - activated!", "room Bed Pad",
                                       "spend RoomUnlocked Bed Pad  Mandatory"}));
@@ -109,7 +109,7 @@ TEST(BuyController, ARestoredPadRunsItsUnlocksOnceHidesAndIsRenamed) {
   EXPECT_TRUE(data->isOpened());
   EXPECT_EQ(run.reports.lines, (std::vector<std::string>{"room Sofa Pad"}))
       << "reported by its old name only";
-  EXPECT_EQ(run.reports.stars, 0);
+  EXPECT_EQ(run.Stars(), 0);
 }
 
 TEST(BuyingManager, OpensStageByStagePricesByPositionAndEndsWithNoMoreBuys) {
