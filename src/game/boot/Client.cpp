@@ -1,7 +1,6 @@
 #include "game/boot/Client.h"
 
 #include "game/boot/ActivatorSaves.h"
-#include "game/boot/HintAnalytics.h"
 #include "game/boot/SoftMoneyPurse.h"
 
 #include "engine/content/Assets.h"
@@ -100,11 +99,8 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
   features.push_back(FeatureBinding::Of<AnalyticsFeature, IPopupActionAnalytics, ISceneTransitionAnalytics>(
       std::move(analytics)));
-  CoreFeatureInstaller(std::move(features), [this, analyticsFeature =
-                                                       _analyticsFeature](engine::Services& services) {
+  CoreFeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
-    // The hint card and its reward report through the analytics feature.
-    services.Own<HintAnalytics, IHintAnalytics>(std::make_unique<HintAnalytics>(*analyticsFeature));
     // Paid activators spend through the run's money manager.
     services.Own<SoftMoneyPurse, ISoftMoneyPurse>(std::make_unique<SoftMoneyPurse>(world()));
     // The activator kit keeps its values in the same store.
