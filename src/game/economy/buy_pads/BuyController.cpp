@@ -7,9 +7,11 @@
 #include "engine/core/Numbers.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/buy_pads/BuyControllerData.h"
 #include "game/economy/buy_pads/BuyingManager.h"
 #include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/utils/StringExtensions.h"
 #include "game/kit/camera/CameraManager.h"
 #include "game/kit/formatting/MoneyFormatScript.h"
@@ -18,15 +20,6 @@
 #include "game/kit/movement/TopDownCharacterMovementController.h"
 
 namespace game {
-
-namespace {
-template <typename E>
-std::string NameOf(E value) {
-  auto names = EnumNames(E{});
-  auto index = static_cast<size_t>(value);
-  return index < names.size() ? std::string(names[index]) : std::to_string(index);
-}
-}  // namespace
 
 int BuyController::SmartChunk(uint32_t price) {
   // Single precision on purpose: the chunk sizes are part of how the pads feel.
@@ -175,7 +168,8 @@ void BuyController::PlayerExit(engine::Transform* exiting) {
 
 void BuyController::ReportSpend() {
   if (_analyticsFeature == nullptr) return;
-  _analyticsFeature->DetectMoneySpend(NameOf(Category), object().name, Area, SourceLevel, NameOf(SourceType));
+  _analyticsFeature->DetectMoneySpend(AnalyticsName(Category), object().name, Area, SourceLevel,
+                                      AnalyticsName(SourceType));
 }
 
 void BuyController::Load() {

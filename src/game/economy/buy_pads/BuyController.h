@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
+#include "game/economy/analytics/AnalyticsEnums.h"
 #include "game/economy/buy_pads/BuyControllerConfig.h"
 #include "game/economy/buy_pads/BuyPadServices.h"
-#include "game/economy/buy_pads/PadCollaborators.h"
 #include "game/economy/currencies/IDailyTaskProgress.h"
 #include "game/kit/activators/ProgressActivator.h"
 #include "game/kit/helpers/TweenValues.h"
@@ -19,7 +19,9 @@ class Assets;
 
 namespace game {
 
+class AnalyticsFeature;
 class BuyControllerData;
+class LevelFeature;
 
 /// A buy pad: a progress pad whose maximum is a price in soft money. While the player stands
 /// still on it, each tick of its stay zone takes one chunk of the price from the balance and a
@@ -92,8 +94,8 @@ class BuyController : public ProgressActivator {
 
   BuyControllerData* _data = nullptr;
   IRoomProgress* _roomProgressFeature = nullptr;
-  IPadStars* _levelFeature = nullptr;
-  IPadReports* _analyticsFeature = nullptr;
+  LevelFeature* _levelFeature = nullptr;
+  AnalyticsFeature* _analyticsFeature = nullptr;
   IDailyTaskProgress* _dailyTaskFeature = nullptr;
   engine::Assets* _assets = nullptr;
 };

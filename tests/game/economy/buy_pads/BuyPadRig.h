@@ -9,6 +9,7 @@
 #include "game/economy/buy_pads/BuyControllerData.h"
 #include "game/economy/buy_pads/BuyingManager.h"
 #include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/save/JsonSaveFeature.h"
 #include "game/kit/movement/Player.h"
 #include "platform/device/MemoryStorage.h"
@@ -16,22 +17,11 @@
 namespace buy_pads_test {
 
 /// Everything a pad and the sequence report, in one list of lines.
-class Reports : public game::IPadStars,
-                public game::IPadReports,
-                public game::IRoomProgress,
-                public game::IDailyTaskProgress,
-                public game::IDelayedUnlocks {
+class Reports : public game::IRoomProgress, public game::IDailyTaskProgress, public game::IDelayedUnlocks {
  public:
   std::vector<std::string> lines;
-  int stars = 0;
   std::vector<int> unlockCounts;
 
-  void Spawn(int count) override { stars += count; }
-  void StartMission(const std::string& name) override { lines.push_back("mission " + name); }
-  void DetectMoneySpend(const std::string& category, const std::string& source, const std::string& area, int,
-                        const std::string& sourceType) override {
-    lines.push_back("spend " + category + " " + source + " " + area + " " + sourceType);
-  }
   void NotifyBuyControllerLoaded(const std::string& name) override { lines.push_back("room " + name); }
   void TryProgressTask(std::string_view id, int amount) override {
     if (id == "room_upgrade") lines.push_back("task " + std::string(id) + " " + std::to_string(amount));
@@ -50,13 +40,16 @@ struct Shelter {
     world.services.Bind<engine::World>(&world);
     world.services.Bind<engine::IStorage>(&storage);
     world.services.BindLazy<game::JsonSaveFeature, game::ISaveFeature>();
-    world.services.Bind<Reports, game::IPadStars, game::IPadReports, game::IRoomProgress, game::IDailyTaskProgress,
-                        game::IDelayedUnlocks>(&reports);
+    world.services.BindLazy<game::LevelFeature>();
+    world.services.Bind<Reports, game::IRoomProgress, game::IDailyTaskProgress, game::IDelayedUnlocks>(
+        &reports);
     world.CreateObject("Player").AddComponent<game::Player>();
     money = &world.CreateObject("CurrencyManagers").AddComponent<game::MoneyManager>();
   }
 
   game::MoneyManager* money = nullptr;
+  /// The star points the purchases flew in.
+  int Stars() { return world.services.Get<game::LevelFeature>()->TotalXp; }
   uint64_t Money() const { return money->Money(); }
   void SetMoney(uint64_t value) { money->SetCount(value); }
 

@@ -4,6 +4,7 @@
 #include "game/economy/currencies/CurrenciesFeature.h"
 #include "game/economy/currencies/CurrencyManager.h"
 #include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/currencies/StartMoneyController.h"
 #include "game/economy/currencies/TokenManager.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/framework/scene/SceneFeature.h"
@@ -84,6 +85,48 @@ TEST_F(CurrenciesRun, TheBarPopsEachAddBelowItsPillAndKeepsTheTokensHidden) {
   EXPECT_GT(pop->localScale().y, 0.5f);
   Step(2);
   EXPECT_LT(pop->localScale().y, 0.01f);
+}
+
+TEST_F(CurrenciesRun, IncomesReachAnalyticsWithTheirSourcesAndLoadedBalancesCountAsNone) {
+  BootShipped();
+  Step(3);
+  ASSERT_EQ(world->activeScene().name(), "FlopHouse1");
+  auto amounts = [this](const char* name) {
+    std::vector<std::string> shown;
+    for (const auto& event : publisher.EventsNamed(name)) {
+      auto amount = event.Find("amount");
+      auto source = event.Find("source");
+      shown.push_back((source ? std::get<std::string>(*source) : "?") + " " +
+                      (amount ? std::to_string(std::get<int32_t>(*amount)) : "?"));
+    }
+    return shown;
+  };
+  CurrencyManager* gems = CurrencyManager::BaseInstance(*world);
+  MoneyManager* money = MoneyManager::BaseInstance(*world);
+  size_t before = publisher.EventsNamed("incomeTransaction").size();
+  gems->Add(5, "");
+  EXPECT_EQ(publisher.EventsNamed("incomeTransaction").size(), before);
+  // The report covers the rise since the last one, so the unreported 5 go with these 3.
+  gems->Add(3, "RV");
+  money->SetCount(400);  // as a load does: no income
+  auto& start = world->CreateObject("Start").AddComponent<StartMoneyController>();
+  start.ApplyStartMoney();
+  EXPECT_EQ(money->Money(), 100u);
+  money->OnMoneyCollected(15, "Bed", "Dorm", 1, MoneySourceType::Other);
+  money->OnMoneyCollected(10, "Bed", "Dorm", 1, MoneySourceType::Other);
+  money->OnMoneyCollectedEnd();
+  auto incomes = amounts("incomeTransaction");
+  ASSERT_GE(incomes.size(), before + 3);
+  EXPECT_EQ(std::vector<std::string>(incomes.end() - 3, incomes.end()),
+            (std::vector<std::string>{"RV 8", "Tutorial 100", "Bed 25"}));
+
+  // Spending tokens reports the amount spent.
+  TokenManager* tokens = TokenManager::BaseInstance(*world);
+  tokens->SetCount(9);
+  ASSERT_TRUE(tokens->Buy(4));
+  auto spent = amounts("spentTransaction");
+  ASSERT_FALSE(spent.empty());
+  EXPECT_EQ(spent.back(), "PlayerProgression 4");
 }
 
 }  // namespace
