@@ -44,4 +44,18 @@ TEST_F(Missions, TheOpenMissionIsAnnouncedAtTheFirstStartAfterARestartAndAfterAS
     EXPECT_TRUE(event.Find("SceneName").has_value()) << event.name << " carries the scene";
 }
 
+TEST_F(Missions, APopupAwaitingItsAnswerWhenTheGameQuitsIsReportedOnce) {
+  BootShipped();
+  Step(1);
+  auto* analytics = world->services.Get<game::AnalyticsFeature>();
+  ASSERT_NE(analytics, nullptr);
+  analytics->ActivatePopUp_Auto("DailyReward");
+  world->ApplicationQuit();
+  world->ApplicationQuit();
+  int closed = 0;
+  for (const auto& event : publisher.EventsNamed("popupAction"))
+    closed += event.Find("popupResult") == engine::AnalyticsValue{std::string("appClosed")};
+  EXPECT_EQ(closed, 1);
+}
+
 }  // namespace

@@ -31,16 +31,16 @@ void AnalyticsFeature::Describe(engine::Schema<AnalyticsFeature>& feature) {
 
 AnalyticsFeature::AnalyticsFeature() : alive_(std::make_shared<bool>(true)) {}
 
-AnalyticsFeature::~AnalyticsFeature() {
-  *alive_ = false;
-  if (_sceneFeature != nullptr && sceneLoaded_) _sceneFeature->OnSceneLoaded.Remove(sceneLoaded_);
-  if (_monoFeature != nullptr && quit_) _monoFeature->OnApplicationQuitEvent.Remove(quit_);
-}
+// The other features may be gone already: the listeners left with them check `alive_`.
+AnalyticsFeature::~AnalyticsFeature() { *alive_ = false; }
 
 void AnalyticsFeature::Initialize() {
   _sceneName = ActiveSceneName();
-  if (_monoFeature != nullptr && !quit_)
-    quit_ = _monoFeature->OnApplicationQuitEvent.Add([this] { DetectQuit(); });
+  if (_monoFeature != nullptr && !quit_) {
+    quit_ = _monoFeature->OnApplicationQuitEvent.Add([this, alive = alive_] {
+      if (*alive) DetectQuit();
+    });
+  }
   static_cast<void>(LoadMissionProgress());
   if (_saveFeature == nullptr) return;
   _lastIncidentID = _saveFeature->Load<int>(LastIncidentIdKey, 0, SaveFileVariant::FlopHouseSpecific);
@@ -53,6 +53,10 @@ void AnalyticsFeature::Initialize() {
 void AnalyticsFeature::Dispose() {
   BaseFeature<>::Dispose();
   DetectQuit();
+  if (_sceneFeature != nullptr && sceneLoaded_) _sceneFeature->OnSceneLoaded.Remove(sceneLoaded_);
+  if (_monoFeature != nullptr && quit_) _monoFeature->OnApplicationQuitEvent.Remove(quit_);
+  sceneLoaded_ = {};
+  quit_ = {};
 }
 
 std::string AnalyticsFeature::ActiveSceneName() const {

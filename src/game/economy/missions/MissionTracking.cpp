@@ -133,7 +133,9 @@ engine::Task AnalyticsFeature::LoadMissionProgress() {
   }
   DetectReturnToTheFlopHouse();
   if (_sceneFeature != nullptr && !sceneLoaded_) {
-    sceneLoaded_ = _sceneFeature->OnSceneLoaded.Add([this] { DetectReturnToTheFlopHouse(); });
+    sceneLoaded_ = _sceneFeature->OnSceneLoaded.Add([this, alive] {
+      if (*alive) DetectReturnToTheFlopHouse();
+    });
   }
 }
 
