@@ -1,6 +1,7 @@
 // The first shelter. Its one exit, in the north wall, leads on to the second. Until it has
 // rooms, its pads buy furniture, a sleeping area, a money stack and beds, one stage after
 // another.
+local carry = import 'lib/carry.libsonnet';
 local flophouse = import 'lib/flophouse.libsonnet';
 local money = import 'lib/money.libsonnet';
 local offers = import 'lib/offers.libsonnet';
@@ -58,4 +59,4 @@ local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in 
                    + offers.managers()
                    + [offers.videoBag('Money Bag', [5, 0, -9]), offers.gemChest('Gem Chest', [-6, 0, 8])];
 
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + moneyStacks + unlocked + withOffers)
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + moneyStacks + unlocked + withOffers + carry.towelRun())

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/economy/analytics/AnalyticsEnums.h"
 #include "game/economy/analytics/LiveBalances.h"
+#include "game/economy/carry/Carry.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/save/ISaveFeature.h"
@@ -30,16 +31,16 @@ void AnalyticsFeature::Describe(engine::Schema<AnalyticsFeature>& feature) {
 
 AnalyticsFeature::AnalyticsFeature() : alive_(std::make_shared<bool>(true)) {}
 
-AnalyticsFeature::~AnalyticsFeature() {
-  *alive_ = false;
-  if (_sceneFeature != nullptr && sceneLoaded_) _sceneFeature->OnSceneLoaded.Remove(sceneLoaded_);
-  if (_monoFeature != nullptr && quit_) _monoFeature->OnApplicationQuitEvent.Remove(quit_);
-}
+// The other features may be gone already: the listeners left with them check `alive_`.
+AnalyticsFeature::~AnalyticsFeature() { *alive_ = false; }
 
 void AnalyticsFeature::Initialize() {
   _sceneName = ActiveSceneName();
-  if (_monoFeature != nullptr && !quit_)
-    quit_ = _monoFeature->OnApplicationQuitEvent.Add([this] { DetectQuit(); });
+  if (_monoFeature != nullptr && !quit_) {
+    quit_ = _monoFeature->OnApplicationQuitEvent.Add([this, alive = alive_] {
+      if (*alive) DetectQuit();
+    });
+  }
   static_cast<void>(LoadMissionProgress());
   if (_saveFeature == nullptr) return;
   _lastIncidentID = _saveFeature->Load<int>(LastIncidentIdKey, 0, SaveFileVariant::FlopHouseSpecific);
@@ -52,6 +53,10 @@ void AnalyticsFeature::Initialize() {
 void AnalyticsFeature::Dispose() {
   BaseFeature<>::Dispose();
   DetectQuit();
+  if (_sceneFeature != nullptr && sceneLoaded_) _sceneFeature->OnSceneLoaded.Remove(sceneLoaded_);
+  if (_monoFeature != nullptr && quit_) _monoFeature->OnApplicationQuitEvent.Remove(quit_);
+  sceneLoaded_ = {};
+  quit_ = {};
 }
 
 std::string AnalyticsFeature::ActiveSceneName() const {
@@ -168,36 +173,32 @@ void AnalyticsFeature::LogUIInteraction(std::string_view buttonName) {
   LogUIInteraction(_missionID, buttonName);
 }
 
+void AnalyticsFeature::LogRvEvent(std::string_view name, std::string_view area, std::string_view location,
+                                  std::string_view locationDetailed) {
+  LogEvent(name, {{"missionID", _missionID},
+                  {"area", Text(area)},
+                  {"location", Text(location)},
+                  {"locationDetailed", Text(locationDetailed)}});
+}
+
 void AnalyticsFeature::LogRvAvailable(std::string_view area, std::string_view location,
                                       std::string_view locationDetailed) {
-  LogEvent("rvAvailable", {{"missionID", _missionID},
-                           {"area", Text(area)},
-                           {"location", Text(location)},
-                           {"locationDetailed", Text(locationDetailed)}});
+  LogRvEvent("rvAvailable", area, location, locationDetailed);
 }
 
 void AnalyticsFeature::LogRvWatched(std::string_view area, std::string_view location,
                                     std::string_view locationDetailed) {
-  LogEvent("rvWatched", {{"missionID", _missionID},
-                         {"area", Text(area)},
-                         {"location", Text(location)},
-                         {"locationDetailed", Text(locationDetailed)}});
+  LogRvEvent("rvWatched", area, location, locationDetailed);
 }
 
 void AnalyticsFeature::LogRvFailed(std::string_view area, std::string_view location,
                                    std::string_view locationDetailed) {
-  LogEvent("rvFailed", {{"missionID", _missionID},
-                        {"area", Text(area)},
-                        {"location", Text(location)},
-                        {"locationDetailed", Text(locationDetailed)}});
+  LogRvEvent("rvFailed", area, location, locationDetailed);
 }
 
 void AnalyticsFeature::LogRvClicked(std::string_view area, std::string_view location,
                                     std::string_view locationDetailed) {
-  LogEvent("rvClicked", {{"missionID", _missionID},
-                         {"area", Text(area)},
-                         {"location", Text(location)},
-                         {"locationDetailed", Text(locationDetailed)}});
+  LogRvEvent("rvClicked", area, location, locationDetailed);
 }
 
 void AnalyticsFeature::LogIncidentStarted(int incidentID, std::string_view incidentType) {
@@ -325,71 +326,65 @@ std::string AnalyticsFeature::GetCurrentSoftCurrencyName() const {
   }
 }
 
+void AnalyticsFeature::DetectIncome(std::optional<std::uint64_t> live, std::uint64_t& baseline,
+                                    std::string_view currency, std::string_view currencyName,
+                                    std::string_view category, std::string_view source, std::string_view area,
+                                    int sourceLevel) {
+  if (!live) return;
+  if (*live > baseline)
+    LogIncomeTransaction(currency, currencyName, *live - baseline, *live, category, source, area,
+                         sourceLevel);
+  baseline = *live;
+}
+
+void AnalyticsFeature::DetectSpend(std::optional<std::uint64_t> live, std::uint64_t& baseline,
+                                   std::optional<std::uint64_t> lastExpense, std::string_view currency,
+                                   std::string_view currencyName, std::string_view category,
+                                   std::string_view source, std::string_view area, int sourceLevel,
+                                   std::optional<std::string_view> sourceType) {
+  if (!live) return;
+  if (*live < baseline) {
+    LogSpentTransaction(currency, currencyName, lastExpense.value_or(baseline - *live), *live, category,
+                        source, sourceType, area, sourceLevel);
+  }
+  baseline = *live;
+}
+
 void AnalyticsFeature::DetectMoneyIncome(std::string_view category, std::string_view source,
                                          std::string_view area, int sourceLevel) {
-  auto live = LiveBalances::Soft(_world);
-  if (!live) return;
-  if (*live > _lastSoftCurrencyAmount) {
-    LogIncomeTransaction("soft", GetCurrentSoftCurrencyName(), *live - _lastSoftCurrencyAmount, *live,
-                         category, source, area, sourceLevel);
-  }
-  _lastSoftCurrencyAmount = *live;
+  DetectIncome(LiveBalances::Soft(_world), _lastSoftCurrencyAmount, "soft", GetCurrentSoftCurrencyName(),
+               category, source, area, sourceLevel);
 }
 
 void AnalyticsFeature::DetectMoneySpend(std::string_view category, std::string_view source,
                                         std::string_view area, int sourceLevel, std::string_view sourceType) {
-  auto live = LiveBalances::Soft(_world);
-  if (!live) return;
-  if (*live < _lastSoftCurrencyAmount) {
-    LogSpentTransaction("soft", GetCurrentSoftCurrencyName(), _lastSoftCurrencyAmount - *live, *live,
-                        category, source, sourceType, area, sourceLevel);
-  }
-  _lastSoftCurrencyAmount = *live;
+  DetectSpend(LiveBalances::Soft(_world), _lastSoftCurrencyAmount, std::nullopt, "soft",
+              GetCurrentSoftCurrencyName(), category, source, area, sourceLevel, sourceType);
 }
 
 void AnalyticsFeature::DetectCurrencyIncome(std::string_view category, std::string_view source,
                                             std::string_view area, int sourceLevel) {
-  auto live = LiveBalances::Hard(_world);
-  if (!live) return;
-  if (*live > _lastHardCurrencyAmount) {
-    LogIncomeTransaction("hard", "diamonds", *live - _lastHardCurrencyAmount, *live, category, source, area,
-                         sourceLevel);
-  }
-  _lastHardCurrencyAmount = *live;
+  DetectIncome(LiveBalances::Hard(_world), _lastHardCurrencyAmount, "hard", "diamonds", category, source,
+               area, sourceLevel);
 }
 
 void AnalyticsFeature::DetectCurrencySpend(std::string_view category, std::string_view source,
                                            std::string_view area, int sourceLevel,
                                            std::string_view sourceType) {
-  auto live = LiveBalances::Hard(_world);
-  if (!live) return;
-  if (*live < _lastHardCurrencyAmount) {
-    LogSpentTransaction("hard", "diamonds", LiveBalances::HardLastExpense(_world), *live, category, source,
-                        sourceType, area, sourceLevel);
-  }
-  _lastHardCurrencyAmount = *live;
+  DetectSpend(LiveBalances::Hard(_world), _lastHardCurrencyAmount, LiveBalances::HardLastExpense(_world),
+              "hard", "diamonds", category, source, area, sourceLevel, sourceType);
 }
 
 void AnalyticsFeature::DetectTokenIncome(std::string_view category, std::string_view source,
                                          std::string_view area, int sourceLevel) {
-  auto live = LiveBalances::Token(_world);
-  if (!live) return;
-  if (*live > _lastTokenAmount) {
-    LogIncomeTransaction("meta", "token", *live - _lastTokenAmount, *live, category, source, area,
-                         sourceLevel);
-  }
-  _lastTokenAmount = *live;
+  DetectIncome(LiveBalances::Token(_world), _lastTokenAmount, "meta", "token", category, source, area,
+               sourceLevel);
 }
 
 void AnalyticsFeature::DetectTokenSpend(std::string_view category, std::string_view source,
                                         std::string_view area, int sourceLevel) {
-  auto live = LiveBalances::Token(_world);
-  if (!live) return;
-  if (*live < _lastTokenAmount) {
-    LogSpentTransaction("meta", "token", LiveBalances::TokenLastExpense(_world), *live, category, source,
-                        std::nullopt, area, sourceLevel);
-  }
-  _lastTokenAmount = *live;
+  DetectSpend(LiveBalances::Token(_world), _lastTokenAmount, LiveBalances::TokenLastExpense(_world), "meta",
+              "token", category, source, area, sourceLevel, std::nullopt);
 }
 
 void AnalyticsFeature::InstantSpend(std::uint64_t value, std::string_view category,
@@ -451,16 +446,49 @@ void AnalyticsFeature::DetectQuit() {
 
 // --- The player's carry -------------------------------------------------------------------------
 
-// The carry comes with the carrying group; until then no carry registers.
-void AnalyticsFeature::SetPlayerCarry(Carry&) { _lastItemsCount = 0; }
+void AnalyticsFeature::SetPlayerCarry(Carry& carry) {
+  // The count starts from what this carry holds, not from an earlier shelter's carry.
+  _playerCarry = &carry;
+  _lastItemsCount = carry.count();
+}
 
-Carry* AnalyticsFeature::PlayerCarry() const { return nullptr; }
+Carry* AnalyticsFeature::PlayerCarry() const { return _playerCarry.Get(); }
 
-void AnalyticsFeature::LogCarryGet(std::string_view) {}
+namespace {
 
-void AnalyticsFeature::LogCarryDrop(std::string_view, int, bool, bool) {}
+/// The item kind of what the carry holds or last held, as the items events name it.
+std::string CarriedItemType(const Carry& carry) {
+  const auto& tag = carry.LastCarryingTag ? carry.LastCarryingTag : carry.CarryingTag;
+  return tag ? AnalyticsName(static_cast<ItemType>(tag->ItemType)) : std::string();
+}
 
-void AnalyticsFeature::CheckIfPlayRecycler() {}
+}  // namespace
+
+void AnalyticsFeature::LogCarryGet(std::string_view area) {
+  Carry* carry = PlayerCarry();
+  if (carry == nullptr) return;
+  int count = carry->count();
+  if (count <= _lastItemsCount) return;
+  LogItemsCollected(area, CarriedItemType(*carry), count - _lastItemsCount, carry->MaxCapacity());
+  _lastItemsCount = count;
+}
+
+void AnalyticsFeature::LogCarryDrop(std::string_view area, int stackCapacity, bool helperActive,
+                                    bool isBinned) {
+  Carry* carry = PlayerCarry();
+  if (carry == nullptr) return;
+  int count = carry->count();
+  if (count >= _lastItemsCount) return;
+  LogItemsPlaced(area, CarriedItemType(*carry), _lastItemsCount - count, carry->MaxCapacity(), stackCapacity,
+                 helperActive, isBinned);
+  _lastItemsCount = count;
+}
+
+void AnalyticsFeature::CheckIfPlayRecycler() {
+  Carry* carry = PlayerCarry();
+  if (!_isRecycleEventStarted || carry == nullptr || _world == nullptr || !carry->CanGive()) return;
+  _activeTime += _world->time.fixedDeltaTime;
+}
 
 // --- Incidents -----------------------------------------------------------------------------------
 

@@ -220,6 +220,18 @@ class AnalyticsFeature : public BaseFeature<>,
 
  private:
   void AnswerPopup(std::string_view popupName, std::string_view result);
+  void LogRvEvent(std::string_view name, std::string_view area, std::string_view location,
+                  std::string_view locationDetailed);
+  /// The detectors' pattern: report a rise (or a fall, as the last expense when one is given,
+  /// else the difference) since the baseline, then take the live balance as the baseline.
+  /// Without a live balance nothing happens.
+  void DetectIncome(std::optional<std::uint64_t> live, std::uint64_t& baseline, std::string_view currency,
+                    std::string_view currencyName, std::string_view category, std::string_view source,
+                    std::string_view area, int sourceLevel);
+  void DetectSpend(std::optional<std::uint64_t> live, std::uint64_t& baseline,
+                   std::optional<std::uint64_t> lastExpense, std::string_view currency,
+                   std::string_view currencyName, std::string_view category, std::string_view source,
+                   std::string_view area, int sourceLevel, std::optional<std::string_view> sourceType);
   std::string ActiveSceneName() const;
   int ActiveSceneBuildIndex() const;
   void LoadMissionState();

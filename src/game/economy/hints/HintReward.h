@@ -50,6 +50,10 @@ class HintReward : public BaseController<HintRewardConfig> {
   /// The video's multiple of this reward's currency.
   int Multiplier() const;
 
+  /// A soft reward from the money bag: the bag times the anchor factor, whole, divided by the
+  /// video's multiple and rounded to a multiple of 5.
+  static int SoftRewardFromBag(int moneyBag, float anchorMultiplier, int divisor);
+
   engine::Task SetUpReward(Hint rewarded);
   void GetReward();
   void GetX2Reward();
@@ -74,8 +78,6 @@ class HintReward : public BaseController<HintRewardConfig> {
   void Shrink();
   std::string Detail() const;
   void ForgetSceneChange();
-  /// The shelter's money-bag reward, the base of soft rewards taken from the reward values.
-  int MoneyBagValue() const;
 
   SceneFeature* _sceneFeature = nullptr;
   AdsFeature* _adsFeature = nullptr;
