@@ -90,7 +90,7 @@ local tutorialName = 'MainTutorialManager';
       s.object('Tutorial Money Point', position=moneyAt),
       $.group(group, [
         $.hint('Collect', 'Walk to the money to pick it up', '💵', look='Tutorial Money Point', showReward=false),
-        $.hint('Pay', 'Stand still on the pad to pay for it', '👣', look=pad, reward=25),
+        $.hint('Pay', 'Stand still on the pad to pay for it', '👣', look=pad, showReward=false),
       ]),
       $.arrow('Arrow To Money', [moneyAt[0], 1.2, moneyAt[2]]),
       $.arrow('Arrow To Pad', [padAt[0], 0.6, padAt[2]]),

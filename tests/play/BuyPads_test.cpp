@@ -4,46 +4,16 @@
 
 #include "game/economy/buy_pads/BuyingManager.h"
 #include "game/economy/currencies/MoneyManager.h"
-#include "support/GameFixture.h"
+#include "play/Steering.h"
 
 namespace {
 
 /// A fresh player in the first shelter, walking with the stick and paying into its pads.
-class BuyPads : public support::GameFixture {
+class BuyPads : public play::Steering {
  protected:
-  engine::Object& Player() { return Find("Player"); }
-
   uint64_t Money() {
     auto* money = game::MoneyManager::BaseInstance(*world);
     return money != nullptr ? money->Money() : 0;
-  }
-
-  /// Steers the player onto a point of the floor and lets go of the stick there.
-  void WalkTo(engine::Vec3 target, double limitSeconds = 10) {
-    for (int frame = 0; frame < limitSeconds * 60; ++frame) {
-      engine::Vec3 at = Player().transform().position();
-      engine::Vec2 way{target.x - at.x, target.z - at.z};
-      float distance = std::hypot(way.x, way.y);
-      if (distance < 0.25f) break;
-      Stick(way / distance * std::min(1.0f, distance + 0.2f));
-      StepFrames(1);
-    }
-    Stick({0, 0});
-    StepFrames(2);
-  }
-
-  /// Stands on the pad until it is bought, or for `limitSeconds`.
-  bool StandOn(const std::string& pad, double limitSeconds = 10) {
-    engine::Object& object = Find(pad);
-    auto* buy = object.GetComponent<game::BuyController>();
-    WalkTo(object.transform().position());
-    for (int frame = 0; frame < limitSeconds * 60 && !buy->IsBought(); ++frame) StepFrames(1);
-    return buy->IsBought();
-  }
-
-  bool Active(const std::string& name) {
-    engine::Object* found = world->Find(name);
-    return found != nullptr && found->activeInHierarchy();
   }
 };
 

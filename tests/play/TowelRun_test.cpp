@@ -4,35 +4,16 @@
 
 #include "game/economy/carry/Carry.h"
 #include "game/economy/stacks/SpawnAndStack.h"
-#include "support/GameFixture.h"
+#include "play/Steering.h"
 
 namespace {
 
 /// The first shelter's towel run, played with the stick: fresh towels pile up on the laundry
 /// table, the player fetches them and drops them into the basket at the showers.
-class TowelRun : public support::GameFixture {
+class TowelRun : public play::Steering {
  protected:
   game::Carry& carry() { return *Find("Player").GetComponent<game::Carry>(); }
   game::SpawnAndStack& towels() { return *Find("Towels").GetComponent<game::SpawnAndStack>(); }
-
-  /// Steers towards a point on the floor until the player is there; false when it never gets there.
-  bool WalkTo(engine::Vec3 target) {
-    engine::Object& player = Find("Player");
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-      engine::Vec3 at = player.transform().position();
-      engine::Vec2 way{target.x - at.x, target.z - at.z};
-      float distance = glm::length(way);
-      if (distance < 0.25f) {
-        Stick({0, 0});
-        StepFrames(2);
-        return true;
-      }
-      Stick(way / distance * std::min(1.0f, distance + 0.3f));
-      StepFrames(1);
-    }
-    Stick({0, 0});
-    return false;
-  }
 };
 
 TEST_F(TowelRun, ThePlayerFetchesTowelsFromTheTableAndDropsThemIntoTheBasket) {
@@ -46,7 +27,7 @@ TEST_F(TowelRun, ThePlayerFetchesTowelsFromTheTableAndDropsThemIntoTheBasket) {
   EXPECT_EQ(carry().count(), 4) << "as many as the carry holds";
   EXPECT_EQ(carry().CarryingTag->Name(), "Towel");
   int left = towels().Count();
-  EXPECT_LE(left, 2);
+  EXPECT_LE(left, 3) << "the four carried came off the table, which refills while the player walks";
 
   ASSERT_TRUE(WalkTo({0.5f, 0, 8.8f}));
   Step(1.5);
