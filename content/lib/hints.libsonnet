@@ -68,8 +68,9 @@ local tutorialName = 'MainTutorialManager';
       OnEndTutorial: onEnd,
     }]),
 
+  // Leant back from the camera, so that it is seen from the side and points down at the place.
   arrow(name, position)::
-    s.object(name, [s.meshRenderer('models/hint_arrow')], position=position, active=false),
+    s.object(name, [s.meshRenderer('models/hint_arrow')], position=position, rotation=[36, 0, 0], active=false),
 
   // A buy pad (as `pads.buyPad` makes it) with its hint: buying it completes the hint, then
   // runs `extraActions`.
