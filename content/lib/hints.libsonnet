@@ -68,8 +68,9 @@ local tutorialName = 'MainTutorialManager';
       OnEndTutorial: onEnd,
     }]),
 
+  // Leant back from the camera, so that it is seen from the side and points down at the place.
   arrow(name, position)::
-    s.object(name, [s.meshRenderer('models/hint_arrow')], position=position, active=false),
+    s.object(name, [s.meshRenderer('models/hint_arrow')], position=position, rotation=[36, 0, 0], active=false),
 
   // A buy pad (as `pads.buyPad` makes it) with its hint: buying it completes the hint, then
   // runs `extraActions`.
@@ -90,7 +91,7 @@ local tutorialName = 'MainTutorialManager';
       s.object('Tutorial Money Point', position=moneyAt),
       $.group(group, [
         $.hint('Collect', 'Walk to the money to pick it up', '💵', look='Tutorial Money Point', showReward=false),
-        $.hint('Pay', 'Stand still on the pad to pay for it', '👣', look=pad, reward=25),
+        $.hint('Pay', 'Stand still on the pad to pay for it', '👣', look=pad, showReward=false),
       ]),
       $.arrow('Arrow To Money', [moneyAt[0], 1.2, moneyAt[2]]),
       $.arrow('Arrow To Pad', [padAt[0], 0.6, padAt[2]]),

@@ -2,49 +2,18 @@
 
 #include <cmath>
 
-#include "engine/camera/SceneCamera.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/stacks/SpawnAndStack.h"
-#include "support/GameFixture.h"
+#include "play/Steering.h"
 
 namespace {
 
 /// The first shelter's towel run, played with the stick: fresh towels pile up on the laundry
 /// table, the player fetches them and drops them into the basket at the showers.
-class TowelRun : public support::GameFixture {
+class TowelRun : public play::Steering {
  protected:
   game::Carry& carry() { return *Find("Player").GetComponent<game::Carry>(); }
   game::SpawnAndStack& towels() { return *Find("Towels").GetComponent<game::SpawnAndStack>(); }
-
-  /// Steers towards a point on the floor until the player is there; false when it never gets there.
-  bool WalkTo(engine::Vec3 target) {
-    engine::Object& player = Find("Player");
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-      engine::Vec3 at = player.transform().position();
-      engine::Vec2 way{target.x - at.x, target.z - at.z};
-      float distance = glm::length(way);
-      if (distance < 0.25f) {
-        Stick({0, 0});
-        StepFrames(2);
-        return true;
-      }
-      // The stick steers relative to the camera, as the player sees the floor.
-      engine::Vec2 right{1, 0};
-      engine::Vec2 ahead{0, 1};
-      if (engine::SceneCamera* camera = engine::SceneCamera::Main(*world)) {
-        right = glm::normalize(engine::Vec2{camera->transform().right().x, camera->transform().right().z});
-        ahead =
-            glm::normalize(engine::Vec2{camera->transform().forward().x, camera->transform().forward().z});
-      }
-      engine::Vec2 stick{glm::dot(way, right), glm::dot(way, ahead)};
-      Stick(glm::normalize(stick) * std::min(1.0f, distance + 0.3f));
-      StepFrames(1);
-    }
-    Stick({0, 0});
-    engine::Vec3 at = player.transform().position();
-    ADD_FAILURE() << "stuck at " << at.x << ", " << at.z << " on the way to " << target.x << ", " << target.z;
-    return false;
-  }
 };
 
 TEST_F(TowelRun, ThePlayerFetchesTowelsFromTheTableAndDropsThemIntoTheBasket) {
@@ -58,6 +27,7 @@ TEST_F(TowelRun, ThePlayerFetchesTowelsFromTheTableAndDropsThemIntoTheBasket) {
   EXPECT_EQ(carry().count(), 4) << "as many as the carry holds";
   EXPECT_EQ(carry().CarryingTag->Name(), "Towel");
   int left = towels().Count();
+  EXPECT_LE(left, 3) << "the four carried came off the table, which refills while the player walks";
 
   ASSERT_TRUE(WalkTo({0.5f, 0, 8.8f}));
   Step(1.5);

@@ -9,9 +9,9 @@
 #include "engine/async/Tween.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/CurrencyManager.h"
 #include "game/economy/currencies/MoneyManager.h"
-#include "game/economy/hints/IHintAnalytics.h"
 #include "game/economy/rewards/RewardManager.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/scene/SceneFeature.h"
@@ -65,7 +65,8 @@ engine::Task HintReward::SetUpReward(Hint rewarded) {
   Reward = hint.Reward;
   RewardManager* values = RewardManager::Instance(world());
   if (CurrencyType == Enums::CurrencyType::soft && GetRewardValueFromManger && values != nullptr) {
-    Reward = SoftRewardFromBag(values->GetMoneyBagValue(), andchorMultoplier(), softCurrencyRewardMultiplier());
+    Reward =
+        SoftRewardFromBag(values->GetMoneyBagValue(), andchorMultoplier(), softCurrencyRewardMultiplier());
   }
   int multiplier = Multiplier();
   int multiplied =

@@ -22,7 +22,8 @@ class RewardPopup : public testing::Test, public HintsWorld {
   }
 
   game::HintReward& Popup(game::Hint hint, int softMultiple = 5) {
-    engine::Object& made = world.services.Get<game::DiInstanceGenerator>()->CreatePrefabInstance(*view->RewardHint);
+    engine::Object& made =
+        world.services.Get<game::DiInstanceGenerator>()->CreatePrefabInstance(*view->RewardHint);
     made.transform().SetParent(view->RewardParent.Get(), false);
     auto* reward = made.GetComponent<game::HintReward>();
     reward->config = assets.Make<game::HintRewardConfig>();
