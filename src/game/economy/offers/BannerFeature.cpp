@@ -1,5 +1,7 @@
 #include "game/economy/offers/BannerFeature.h"
 
+#include "engine/content/Assets.h"
+#include "engine/scene/Services.h"
 #include "game/framework/popups/RuntimeUIFeature.h"
 
 namespace game {
