@@ -7,6 +7,7 @@
 // `extras` after it.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
+local rewards = import 'lib/rewards.libsonnet';
 
 local width = 16;
 local depth = 24;
@@ -97,6 +98,7 @@ local exitOf(exit) =
           showCamera('Show 2'),
         ]),
         s.object('Scene Settings', [{ type: 'SceneSetings' }]),
+        rewards.manager(),
         s.object('Floor', [
           s.meshRenderer('models/floor', tint=floorTint, castShadows=false),
           s.boxCollider([width, 0.3, depth], [0, -0.15, 0]),

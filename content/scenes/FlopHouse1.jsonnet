@@ -3,6 +3,7 @@
 // another.
 local flophouse = import 'lib/flophouse.libsonnet';
 local offers = import 'lib/offers.libsonnet';
+local money = import 'lib/money.libsonnet';
 local pads = import 'lib/buy_pads.libsonnet';
 local p = import 'lib/palette.libsonnet';
 
@@ -24,12 +25,15 @@ local visitor = [
   ]),
 ];
 
+// Until rooms pay into them, money stacks take a banknote every second or two.
+local moneyStacks = [money.moneyStack('Money Stack', 'FlopHouse1', [2.1, 0, -7.3], trickle=2)];
+
 local unlocked = [
   pads.furniture('Bench', 'models/bench', [-5.5, 0, -5], yaw=90, size=[2, 0.6, 0.6]),
   pads.floorArea('Sleeping Area', [6, 7], [4, 0, 4], p.floorSleep),
   pads.furniture('Bed 1', 'models/bed', [2.5, 0, 4], size=[1.1, 0.6, 2.1]),
   pads.furniture('Plant', 'models/plant', [-6.5, 0, -10.5], size=[0.7, 1.2, 0.7]),
-  pads.furniture('Money Stack', 'models/money_pile', [-4.5, 0, 3], size=[1.6, 0.4, 0.3]),
+  money.moneyStack('Money Stack 2', 'FlopHouse1', [-5, 0, 3], trickle=1.5, active=false),
   pads.furniture('Bed 2', 'models/bed', [4.5, 0, 4], size=[1.1, 0.6, 2.1]),
   pads.furniture('Bed 3', 'models/bed', [6.5, 0, 4], size=[1.1, 0.6, 2.1]),
 ];
@@ -38,9 +42,8 @@ local sequence = [
   pads.buyPad('Bench Pad', 10, [-2.5, 0, -5], '🪑', unlocks=['Bench']),
   pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', unlocks=['Sleeping Area', 'Bed 1']),
   pads.buyPad('Plant Pad', 25, [-2.5, 0, -9], '🪴', unlocks=['Plant']),
-  pads.buyPad('Money Stack Pad', 60, [-2.5, 0, 0], '💵', unlocks=['Money Stack']),
+  pads.buyPad('Money Stack Pad', 60, [-2.5, 0, 0], '💵', unlocks=['Money Stack 2']),
   pads.buyPad('Beds Pad', 120, [2.5, 0, 0], '🛏️', unlocks=['Bed 2', 'Bed 3']),
-  pads.startMoney(),
   pads.buyingManager([
     pads.stage('Bench Pad'),
     pads.stage('Sleeping Area Pad', optional=['Plant Pad']),
@@ -55,4 +58,4 @@ local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in 
                    + offers.managers()
                    + [offers.videoBag('Money Bag', [5, 0, -9]), offers.gemChest('Gem Chest', [-6, 0, 8])];
 
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + unlocked + withOffers)
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + moneyStacks + unlocked + withOffers)

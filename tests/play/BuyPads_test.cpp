@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/camera/SceneCamera.h"
 #include "game/economy/buy_pads/BuyingManager.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "support/GameFixture.h"
@@ -22,10 +23,20 @@ class BuyPads : public support::GameFixture {
   void WalkTo(engine::Vec3 target, double limitSeconds = 10) {
     for (int frame = 0; frame < limitSeconds * 60; ++frame) {
       engine::Vec3 at = Player().transform().position();
-      engine::Vec2 way{target.x - at.x, target.z - at.z};
-      float distance = std::hypot(way.x, way.y);
+      engine::Vec3 way{target.x - at.x, 0, target.z - at.z};
+      float distance = glm::length(way);
       if (distance < 0.25f) break;
-      Stick(way / distance * std::min(1.0f, distance + 0.2f));
+      // The stick steers relative to the camera, as the player sees the screen.
+      engine::Vec3 right = engine::kRight;
+      engine::Vec3 forward = engine::kForward;
+      if (auto* camera = engine::SceneCamera::Main(*world)) {
+        right = camera->transform().right();
+        forward = camera->transform().forward();
+      }
+      right.y = 0;
+      forward.y = 0;
+      engine::Vec2 stick{glm::dot(way, glm::normalize(right)), glm::dot(way, glm::normalize(forward))};
+      Stick(stick / glm::length(stick) * std::min(1.0f, distance + 0.2f));
       StepFrames(1);
     }
     Stick({0, 0});
@@ -41,6 +52,13 @@ class BuyPads : public support::GameFixture {
     return buy->IsBought();
   }
 
+  /// Lets the shelter's money stack fill for a while, then walks onto it to collect it.
+  void Collect(double waitSeconds) {
+    Step(waitSeconds);
+    WalkTo(Find("Money Stack").transform().position());
+    Step(1);
+  }
+
   bool Active(const std::string& name) {
     engine::Object* found = world->Find(name);
     return found != nullptr && found->activeInHierarchy();
@@ -53,8 +71,10 @@ TEST_F(BuyPads, AFreshPlayerPaysForTheFirstPadsAndTheNextOnesOpen) {
   EXPECT_TRUE(Active("Bench Pad"));
   EXPECT_FALSE(Active("Sleeping Area Pad")) << "pads start hidden until their stage opens";
   EXPECT_FALSE(Active("Bench"));
+  EXPECT_EQ(Money(), 0u);
+  Collect(8);
   uint64_t before = Money();
-  ASSERT_GE(before, 10u) << "a fresh player has money to start with";
+  ASSERT_GE(before, 10u) << "the player collects money from the shelter's money stack";
 
   ASSERT_TRUE(StandOn("Bench Pad"));
   EXPECT_EQ(Money(), before - 10);
@@ -67,8 +87,9 @@ TEST_F(BuyPads, AFreshPlayerPaysForTheFirstPadsAndTheNextOnesOpen) {
 
 TEST_F(BuyPads, QuittingMidPaymentOrLeavingKeepsTheMoneyAndTheHalfPaidPad) {
   BootShipped("FlopHouse1");
-  Step(1);
+  Collect(24);
   uint64_t start = Money();
+  ASSERT_GE(start, 50u);
   ASSERT_TRUE(StandOn("Bench Pad"));
   auto* pad = Find("Sleeping Area Pad").GetComponent<game::BuyController>();
   WalkTo(pad->transform().position());

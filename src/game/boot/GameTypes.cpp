@@ -22,6 +22,7 @@
 #include "game/economy/currency_bar/CurrencyBarTypes.h"
 #include "game/economy/hints/HintsTypes.h"
 #include "game/economy/missions/MissionsTypes.h"
+#include "game/economy/money_stacks/MoneyStackTypes.h"
 #include "game/economy/offers/OffersTypes.h"
 #include "game/economy/rewards/RewardTypes.h"
 #include "game/economy/stacks/StackTypes.h"
@@ -91,6 +92,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterTutorialTypes(world.types);
   RegisterStarLevelTypes(world.types);
   RegisterRewardTypes(world.types);
+  RegisterMoneyStackTypes(world.types);
   RegisterCarryTypes(world.types);
   RegisterStackTypes(world.types);
   RegisterAnalyticsTypes(world.types);

@@ -12,6 +12,7 @@
 #include "game/economy/buy_pads/BuyingManager.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/star_level/LevelFeature.h"
+#include "game/economy/video_placements/BuyingHelper.h"
 #include "game/framework/utils/StringExtensions.h"
 #include "game/kit/camera/CameraManager.h"
 #include "game/kit/formatting/MoneyFormatScript.h"
@@ -86,7 +87,10 @@ void BuyController::ForceGetMoney(int value) {
 
 void BuyController::SetIndex(int index) {
   _index = index;
-  // The buying helper beside the pad is switched by the position once it is merged in.
+  auto* helper = object().GetComponent<BuyingHelper>();
+  if (helper == nullptr) return;
+  helper->SetEnabled(true);
+  if (_config && index < _config->buyingHelperOpenId) helper->SetEnabled(false);
 }
 
 void BuyController::SetConfig(std::shared_ptr<BuyControllerConfig> config) {

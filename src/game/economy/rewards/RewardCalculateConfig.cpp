@@ -31,6 +31,22 @@ int Truncated(float coeff, int anchor) {
   return engine::SaturatingCast<int>(coeff * static_cast<float>(anchor));
 }
 
+/// The regression reward of either form of the formula, logged under its description.
+template <typename Formula>
+int Regressed(const Formula& formula, int anchor, int buys, const std::string& description) {
+  float coeff = std::max(formula.GetRoundedCoeff(buys), formula.MinCoeff);
+  int reward = RegressedReward(coeff, anchor);
+  engine::Log::Info("CalculatedReward: {} for '{}' with anchor {}, buys {}, coefficient {}.", reward,
+                    description, anchor, buys, coeff);
+  return reward;
+}
+
+template <typename Formula>
+void LogBasic(const Formula& formula, int anchor, const std::string& description) {
+  engine::Log::Info("CalculatedReward:  {} for '{}' with anchor {}.", Truncated(formula.TrueCoeff(), anchor),
+                    description, anchor);
+}
+
 }  // namespace
 
 float RewardCalculateConfig::GetRoundedCoeff(int buysNumber) const {
@@ -38,11 +54,7 @@ float RewardCalculateConfig::GetRoundedCoeff(int buysNumber) const {
 }
 
 int RewardCalculateConfig::GetRegressedRewardAsInt(int anchorValue, int buysNumber) const {
-  float coeff = std::max(GetRoundedCoeff(buysNumber), MinCoeff);
-  int reward = RegressedReward(coeff, anchorValue);
-  engine::Log::Info("CalculatedReward: {} for '' with anchor {}, buys {}, coefficient {}.", reward,
-                    anchorValue, buysNumber, coeff);
-  return reward;
+  return Regressed(*this, anchorValue, buysNumber, "");
 }
 
 void RewardCalculateConfig::GetCalculatedRegressionReward(int anchorValue, int buysNumber) const {
@@ -50,8 +62,7 @@ void RewardCalculateConfig::GetCalculatedRegressionReward(int anchorValue, int b
 }
 
 void RewardCalculateConfig::GetBasicCalculatedReward(int anchorValue) const {
-  engine::Log::Info("CalculatedReward:  {} for '' with anchor {}.", Truncated(TrueCoeff(), anchorValue),
-                    anchorValue);
+  LogBasic(*this, anchorValue, "");
 }
 
 int RewardCalculateConfig::BasicReward(int anchorValue) const { return Truncated(InitialCoeff, anchorValue); }
@@ -70,11 +81,7 @@ float RewardCalculateGroup::GetRoundedCoeff(int buysNumber) const {
 }
 
 int RewardCalculateGroup::GetRegressedRewardAsInt(int anchorValue, int buysNumber) const {
-  float coeff = std::max(GetRoundedCoeff(buysNumber), MinCoeff);
-  int reward = RegressedReward(coeff, anchorValue);
-  engine::Log::Info("CalculatedReward: {} for '{}' with anchor {}, buys {}, coefficient {}.", reward,
-                    Description, anchorValue, buysNumber, coeff);
-  return reward;
+  return Regressed(*this, anchorValue, buysNumber, Description);
 }
 
 void RewardCalculateGroup::GetCalculatedRegressionReward(int anchorValue, int buysNumber) const {
@@ -82,8 +89,7 @@ void RewardCalculateGroup::GetCalculatedRegressionReward(int anchorValue, int bu
 }
 
 void RewardCalculateGroup::GetBasicCalculatedReward(int anchorValue) const {
-  engine::Log::Info("CalculatedReward:  {} for '{}' with anchor {}.", Truncated(TrueCoeff(), anchorValue),
-                    Description, anchorValue);
+  LogBasic(*this, anchorValue, Description);
 }
 
 void RewardCalculateGroup::Describe(engine::Schema<RewardCalculateGroup>& group) {

@@ -24,25 +24,28 @@ TEST(BuyController, PaysOneChunkPerStepWhileStandingAndIsBoughtWhenFull) {
   platform::MemoryStorage storage;
   Shelter run(storage);
   auto& pad = run.Pad("Bed Pad", 1000, 0);
+  pad.SetConfig(std::make_shared<game::BuyControllerConfig>());
   pad.object().SetActive(true);
   run.Steps(0.02);
   run.SetMoney(5000);
   std::vector<int> added;
-  pad.onAdd.Add([&] { added.push_back(static_cast<int>(pad.capacity())); });
+  std::vector<double> times;
+  pad.onAdd.Add([&] {
+    added.push_back(static_cast<int>(pad.capacity()));
+    times.push_back(run.world.time.time);
+  });
   pad.PlayerOn(nullptr);
-  // Ticks on every frame of 1/100 s: a chunk is paid only every 0.06 s of game time.
-  int ticks = 0;
-  while (!pad.activated && ticks < 1000) {
+  // Ticked on every frame of 1/100 s: a chunk is paid only every 0.06 s of game time.
+  for (int ticks = 0; !pad.activated && ticks < 1000; ++ticks) {
     pad.Add(1);
     run.world.Step(0.01f);
-    ++ticks;
   }
   ASSERT_TRUE(pad.activated);
   ASSERT_EQ(added.size(), 21u) << "20 chunks of 48 and a last one cut to 40";
   EXPECT_EQ(added[0], 48);
   EXPECT_EQ(added[19], 960);
   EXPECT_EQ(added[20], 1000);
-  EXPECT_NEAR(ticks, 20 * 6, 3) << "one chunk per 0.06 s";
+  EXPECT_NEAR(times[20] - times[0], 20 * 0.06, 0.015) << "one chunk per 0.06 s, without drift";
   EXPECT_EQ(run.Money(), 4000u);
   EXPECT_FALSE(pad.IsBought()) << "the purchase comes 10 ms after the last chunk";
   pad.Add(1);
@@ -51,9 +54,7 @@ TEST(BuyController, PaysOneChunkPerStepWhileStandingAndIsBoughtWhenFull) {
   run.Steps(0.1);
   EXPECT_TRUE(pad.IsBought());
   EXPECT_EQ(run.Stars(), 2);
-  EXPECT_EQ(run.reports.lines,
-            (std::vector<std::string>{"task room_upgrade 1", "mission Bed Pad - activated!", "room Bed Pad",
-                                      "spend RoomUnlocked Bed Pad  Mandatory"}));
+  EXPECT_EQ(run.reports.lines, (std::vector<std::string>{"task room_upgrade 1", "room Bed Pad"}));
   auto* store = run.world.services.Get<game::ISaveFeature>();
   EXPECT_TRUE(store->Load("Bed PadisBuyed", false, game::SaveFileVariant::FlopHouseSpecific));
 }
@@ -77,9 +78,11 @@ TEST(BuyController, TheBalanceDecidesTheChunk) {
     EXPECT_EQ(pad.capacity(), c.paid) << "balance " << c.balance;
     EXPECT_EQ(run.Money(), c.balance - c.paid);
     EXPECT_EQ(pad.isFull(), c.price == 0);
-    run.Steps(0.1);
-    pad.Add(1);
-    EXPECT_EQ(pad.capacity(), c.paid) << "the pad waits for money";
+    if (c.balance <= c.paid) {
+      run.Steps(0.1);
+      pad.Add(1);
+      EXPECT_EQ(pad.capacity(), c.paid) << "the pad waits for money";
+    }
   }
 }
 

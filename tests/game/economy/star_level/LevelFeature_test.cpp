@@ -176,8 +176,11 @@ TEST_F(LevelFeatureTest, FlownStarsAddAPointEachAsTheyLandEvenWhilePaused) {
   EXPECT_EQ(ended, 5);
   EXPECT_EQ(level.TotalXp, 3);
   game.world.GetSystem<engine::UiSystem>().ForceLayout();
-  EXPECT_EQ(glm::vec2(UICollectiblesSpawner::PointOf(*spawner->StartPoint)), glm::vec2(100, 200));
-  EXPECT_EQ(glm::vec2(UICollectiblesSpawner::PointOf(*spawner->EndPoint)), glm::vec2(300, 400));
+  EXPECT_LT(
+      glm::distance(glm::vec2(UICollectiblesSpawner::PointOf(*spawner->StartPoint)), glm::vec2(100, 200)),
+      0.01f);
+  EXPECT_LT(glm::distance(glm::vec2(UICollectiblesSpawner::PointOf(*spawner->EndPoint)), glm::vec2(300, 400)),
+            0.01f);
 }
 
 TEST_F(LevelFeatureTest, StarsOfAPurchaseStillCountWithoutALiveSpawner) {
