@@ -2,8 +2,8 @@
 // rooms, its pads buy furniture, a sleeping area, a money stack and beds, one stage after
 // another.
 local flophouse = import 'lib/flophouse.libsonnet';
-local offers = import 'lib/offers.libsonnet';
 local money = import 'lib/money.libsonnet';
+local offers = import 'lib/offers.libsonnet';
 local pads = import 'lib/buy_pads.libsonnet';
 local p = import 'lib/palette.libsonnet';
 

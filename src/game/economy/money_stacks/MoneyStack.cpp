@@ -2,8 +2,8 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/MoneyManager.h"
-#include "game/economy/money_stacks/IMoneyIncomeReport.h"
 #include "game/economy/money_stacks/MoneyStackable.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/framework/save/ISceneLeaveSignal.h"

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class IMoneyIncomeReport;
+class AnalyticsFeature;
 class ISaveFeature;
 class ISceneLeaveSignal;
 
@@ -60,7 +60,7 @@ class MoneyStack : public SpawnAndStack {
   void Owe(int count);
 
   ISaveFeature* _saveFeature = nullptr;
-  IMoneyIncomeReport* _analyticsFeature = nullptr;
+  AnalyticsFeature* _analyticsFeature = nullptr;
   ISceneLeaveSignal* sceneLeave_ = nullptr;
   engine::Connection leaving_;
   bool loadStarted_ = false;

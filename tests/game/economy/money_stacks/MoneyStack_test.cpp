@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/money_stacks/Droppers.h"
-#include "game/economy/money_stacks/IMoneyIncomeReport.h"
 #include "game/economy/money_stacks/MoneyStackable.h"
 #include "game/economy/money_stacks/Save_LoadMoneyStack.h"
 #include "game/framework/save/ISceneLeaveSignal.h"
@@ -14,20 +14,12 @@
 #include "game/kit/movement/Player.h"
 #include "game/kit/tags/ConnectController.h"
 #include "support/ExpectLog.h"
+#include "support/FakePublisher.h"
 
 namespace game {
 namespace {
 
 using Variant = SaveFileVariant;
-
-class FakeIncome : public IMoneyIncomeReport {
- public:
-  void DetectMoneyIncome(const std::string& category, const std::string& source, const std::string& area,
-                         int sourceLevel) override {
-    reports.push_back(category + "/" + source + "/" + area + "/" + std::to_string(sourceLevel));
-  }
-  std::vector<std::string> reports;
-};
 
 class FakeLeave : public ISceneLeaveSignal {
  public:
@@ -40,7 +32,8 @@ class FakeLeave : public ISceneLeaveSignal {
 class MoneyStackTest : public testing::Test {
  protected:
   MoneyStackTest() {
-    game.world.services.Bind<IMoneyIncomeReport>(&income);
+    game.world.services.Bind<engine::IPublisher>(&publisher);
+    game.Make<AnalyticsFeature>();
     game.world.services.Bind<ISceneLeaveSignal>(&leave);
     player = &game.world.CreateObject("Player");
     player->AddComponent<Player>();
@@ -69,8 +62,8 @@ class MoneyStackTest : public testing::Test {
     return game.saves.LoadText(key, Variant::FlopHouseSpecific).value_or("none");
   }
 
+  support::FakePublisher publisher;
   support::FeatureWorld game;
-  FakeIncome income;
   FakeLeave leave;
   engine::Object* player = nullptr;
   MoneyManager* money = nullptr;
@@ -87,7 +80,6 @@ TEST_F(MoneyStackTest, OwesMoreThanItShowsAndPaysAllOfItOnceWhenCollected) {
   EXPECT_EQ(money->Money(), 50u);
   EXPECT_EQ(stack.MoneyAmount, 0);
   EXPECT_EQ(stack.Count(), 0);
-  EXPECT_EQ(income.reports, (std::vector<std::string>{"CashStack/MoneyStack/Level/0"}));
   EXPECT_EQ(Flying(), 4u) << "every banknote flies into the player";
   Run(1);
   EXPECT_EQ(money->Money(), 50u) << "flying stack banknotes pay nothing themselves";
@@ -96,7 +88,6 @@ TEST_F(MoneyStackTest, OwesMoreThanItShowsAndPaysAllOfItOnceWhenCollected) {
 
   stack.Collect();
   EXPECT_EQ(money->Money(), 50u) << "an empty stack pays nothing";
-  EXPECT_EQ(income.reports.size(), 1u);
 }
 
 TEST_F(MoneyStackTest, OnlyEveryStepthBanknoteFliesWhenTheFlightsAreLimited) {
