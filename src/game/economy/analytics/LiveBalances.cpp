@@ -1,12 +1,43 @@
 #include "game/economy/analytics/LiveBalances.h"
 
-namespace game {
+#include "game/economy/currencies/CurrencyManager.h"
+#include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/currencies/TokenManager.h"
 
-// The currency managers come with the currencies; until then no balance is known.
-std::optional<std::uint64_t> LiveBalances::Soft(engine::World*) { return std::nullopt; }
-std::optional<std::uint64_t> LiveBalances::Hard(engine::World*) { return std::nullopt; }
-std::optional<std::uint64_t> LiveBalances::Token(engine::World*) { return std::nullopt; }
-std::uint64_t LiveBalances::HardLastExpense(engine::World*) { return 0; }
-std::uint64_t LiveBalances::TokenLastExpense(engine::World*) { return 0; }
+namespace game {
+namespace {
+
+template <typename Manager>
+Manager* Live(engine::World* world) {
+  return world != nullptr ? Manager::BaseInstance(*world) : nullptr;
+}
+
+template <typename Manager>
+std::optional<std::uint64_t> BalanceOf(engine::World* world) {
+  if (Manager* manager = Live<Manager>(world)) return manager->balance();
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> LiveBalances::Soft(engine::World* world) {
+  return BalanceOf<MoneyManager>(world);
+}
+std::optional<std::uint64_t> LiveBalances::Hard(engine::World* world) {
+  return BalanceOf<CurrencyManager>(world);
+}
+std::optional<std::uint64_t> LiveBalances::Token(engine::World* world) {
+  return BalanceOf<TokenManager>(world);
+}
+
+std::uint64_t LiveBalances::HardLastExpense(engine::World* world) {
+  CurrencyManager* gems = Live<CurrencyManager>(world);
+  return gems != nullptr ? gems->LastExpense() : 0;
+}
+
+std::uint64_t LiveBalances::TokenLastExpense(engine::World* world) {
+  TokenManager* tokens = Live<TokenManager>(world);
+  return tokens != nullptr ? tokens->LastExpense() : 0;
+}
 
 }  // namespace game

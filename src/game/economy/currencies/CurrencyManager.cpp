@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/CurrenciesFeature.h"
 #include "game/economy/currencies/IDailyTaskProgress.h"
 #include "game/kit/haptics/HapticFeature.h"
@@ -39,8 +40,10 @@ void CurrencyManager::Add(float value, const std::string& source) {
 
 void CurrencyManager::Add(uint32_t value, const std::string& source) { AddAmount(value, source); }
 
-void CurrencyManager::AddAmount(int64_t value, const std::string& /*source*/) {
+void CurrencyManager::AddAmount(int64_t value, const std::string& source) {
   AddMagnitude(value);
+  if (!source.empty() && _analyticsFeature != nullptr)
+    _analyticsFeature->DetectCurrencyIncome("Reward", source, "-", 0);
   ResetText();
   AfterAdd();
   OnAddMoney(engine::SaturatingCast<int>(value));
@@ -62,6 +65,7 @@ bool CurrencyManager::Buy(uint64_t price) {
 void CurrencyManager::SetCount(uint64_t count) {
   balance_ = count;
   ResetText();
+  if (_analyticsFeature != nullptr) _analyticsFeature->SetHardCurrencyValue(balance_);
 }
 
 engine::Label* CurrencyManager::BarLabel(CurrenciesFeature& currencies) { return currencies.GetHcText(); }
@@ -74,6 +78,7 @@ void CurrencyManager::Describe(engine::Schema<CurrencyManager>& manager) {
       .Field("OnAddMoney", &CurrencyManager::OnAddMoney)
       .Field("_onGiveMoneyPrefab", &CurrencyManager::_onGiveMoneyPrefab)
       .Operation("Buy", &CurrencyManager::BuyFromInt)
+      .Service(&CurrencyManager::_analyticsFeature)
       .Service(&CurrencyManager::_hapticFeature)
       .Service(&CurrencyManager::_dailyTaskFeature);
 }

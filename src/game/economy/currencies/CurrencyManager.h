@@ -8,6 +8,7 @@
 
 namespace game {
 
+class AnalyticsFeature;
 class HapticFeature;
 class IDailyTaskProgress;
 
@@ -48,6 +49,7 @@ class CurrencyManager : public CurrencyManagerBase {
   void AddAmount(int64_t value, const std::string& source);
   bool BuyFromInt(int value) { return Buy(value); }
 
+  AnalyticsFeature* _analyticsFeature = nullptr;
   HapticFeature* _hapticFeature = nullptr;
   IDailyTaskProgress* _dailyTaskFeature = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/CurrenciesFeature.h"
 #include "game/economy/currencies/IDailyTaskProgress.h"
 #include "game/framework/scene/SceneFeature.h"
@@ -94,14 +95,21 @@ float MoneyManager::GetMoneyBonus(int baseValue, MoneySourceType sourceType) con
 
 void MoneyManager::SetCount(uint64_t count) {
   balance_ = count;
+  if (_analyticsFeature != nullptr) _analyticsFeature->SetSoftCurrencyValue(count);
   ResetText();
 }
 
 void MoneyManager::SetMultiplier(float value) { Multiplier = std::fabs(value); }
 
-void MoneyManager::TutorialIncome(int value) { Add(value, MoneySourceType::Other); }
+void MoneyManager::TutorialIncome(int value) {
+  Add(value, MoneySourceType::Other);
+  if (_analyticsFeature != nullptr) _analyticsFeature->DetectMoneyIncome("Reward", "Tutorial", "-", 0);
+}
 
-void MoneyManager::LevelUpRevard(int value) { Add(value, MoneySourceType::Other); }
+void MoneyManager::LevelUpRevard(int value) {
+  Add(value, MoneySourceType::Other);
+  if (_analyticsFeature != nullptr) _analyticsFeature->DetectMoneyIncome("Reward", "LevelUp", "-", 0);
+}
 
 void MoneyManager::LevelUpRVReward(int value) { Add(value, MoneySourceType::Other); }
 
@@ -122,6 +130,9 @@ void MoneyManager::AddCollected(std::string source, std::string area, int source
 void MoneyManager::OnMoneyCollectedEnd() {
   auto& statics = world().Statics<MoneyManagerStatics>();
   if (statics.pooledArea.empty()) return;
+  if (_analyticsFeature != nullptr)
+    _analyticsFeature->DetectMoneyIncome("Collect", statics.pooledSource, statics.pooledArea,
+                                         statics.pooledSourceLevel);
   clearCollected();
 }
 
@@ -162,6 +173,7 @@ void MoneyManager::Describe(engine::Schema<MoneyManager>& manager) {
       .Operation("LevelUpRVReward", &MoneyManager::LevelUpRVReward)
       .Operation("OnMoneyCollectedEnd", &MoneyManager::OnMoneyCollectedEnd)
       .Operation("clearCollected", &MoneyManager::clearCollected)
+      .Service(&MoneyManager::_analyticsFeature)
       .Service(&MoneyManager::_playerBoostFeature)
       .Service(&MoneyManager::_hapticFeature)
       .Service(&MoneyManager::_sceneFeature)

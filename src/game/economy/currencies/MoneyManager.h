@@ -10,6 +10,7 @@
 
 namespace game {
 
+class AnalyticsFeature;
 class HapticFeature;
 class IDailyTaskProgress;
 class PlayerBoostFeature;
@@ -87,6 +88,7 @@ class MoneyManager : public CurrencyManagerBase {
   void AddFromInt(int value) { Add(value, MoneySourceType::Other); }
   bool BuyFromInt(int value) { return Buy(value); }
 
+  AnalyticsFeature* _analyticsFeature = nullptr;
   PlayerBoostFeature* _playerBoostFeature = nullptr;
   HapticFeature* _hapticFeature = nullptr;
   SceneFeature* _sceneFeature = nullptr;

@@ -1,5 +1,6 @@
 #include "game/economy/currencies/StartMoneyController.h"
 
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/MoneyManager.h"
 
 namespace game {
@@ -12,12 +13,16 @@ void StartMoneyController::ApplyStartMoney() {
   }
   TryAutoconfigure();
   money->Clear();
+  // The whole start amount is reported as income.
+  if (_analyticsFeature != nullptr) _analyticsFeature->SetSoftCurrencyValue(0);
   money->Add(config ? config->cost : StartMoneyConfig().cost, MoneySourceType::Other);
+  if (_analyticsFeature != nullptr) _analyticsFeature->DetectMoneyIncome("StartMoney", "Tutorial", "-", 0);
 }
 
 void StartMoneyController::Describe(engine::Schema<StartMoneyController>& controller) {
-  controller.Base<BaseController<StartMoneyConfig>>().Operation("ApplyStartMoney",
-                                                                &StartMoneyController::ApplyStartMoney);
+  controller.Base<BaseController<StartMoneyConfig>>()
+      .Operation("ApplyStartMoney", &StartMoneyController::ApplyStartMoney)
+      .Service(&StartMoneyController::_analyticsFeature);
 }
 
 }  // namespace game

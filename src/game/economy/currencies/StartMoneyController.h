@@ -5,6 +5,8 @@
 
 namespace game {
 
+class AnalyticsFeature;
+
 /// The soft money a player starts a shelter with.
 class StartMoneyConfig : public BaseControllerConfig {
  public:
@@ -22,6 +24,9 @@ class StartMoneyController : public BaseController<StartMoneyConfig> {
   void ApplyStartMoney();
 
   static void Describe(engine::Schema<StartMoneyController>& controller);
+
+ private:
+  AnalyticsFeature* _analyticsFeature = nullptr;
 };
 
 }  // namespace game

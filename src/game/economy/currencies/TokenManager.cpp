@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/CurrenciesFeature.h"
 #include "game/economy/currencies/IPlayerProgression.h"
 
@@ -44,11 +45,14 @@ bool TokenManager::Buy(uint64_t price) {
   AfterBuy();
   onGiveToken();
   ResetText();
+  if (_analyticsFeature != nullptr)
+    _analyticsFeature->DetectTokenSpend("Reward", "PlayerProgression", "-", 0);
   return true;
 }
 
 void TokenManager::SetCount(uint64_t count) {
   balance_ = count;
+  if (_analyticsFeature != nullptr) _analyticsFeature->SetTokenValue(count);
   ResetText();
 }
 
@@ -64,6 +68,7 @@ void TokenManager::Describe(engine::Schema<TokenManager>& manager) {
       .Operation("Add", static_cast<void (TokenManager::*)(int)>(&TokenManager::Add))
       .Operation("Add", static_cast<void (TokenManager::*)(float)>(&TokenManager::Add))
       .Operation("Buy", &TokenManager::BuyFromInt)
+      .Service(&TokenManager::_analyticsFeature)
       .Service(&TokenManager::_playerProgressionFeature);
 }
 

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class AnalyticsFeature;
 class IPlayerProgression;
 
 /// The tokens, the meta currency kept per player that buys the player's progression. One
@@ -45,6 +46,7 @@ class TokenManager : public CurrencyManagerBase {
   void AddAmount(int64_t value);
   bool BuyFromInt(int value) { return Buy(value); }
 
+  AnalyticsFeature* _analyticsFeature = nullptr;
   IPlayerProgression* _playerProgressionFeature = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -11,6 +12,7 @@
 #include "game/economy/currencies/CurrencyFixture.h"
 #include "game/economy/currency_bar/AddMoneyUIFX.h"
 #include "game/economy/currency_bar/ChangeableCurrency.h"
+#include "game/economy/currency_bar/CollectSfxController.h"
 #include "game/economy/currency_bar/CurrenciesUIController.h"
 #include "game/economy/currency_bar/CurrencyRegistry.h"
 #include "game/economy/currency_bar/IShopOpener.h"
@@ -22,7 +24,7 @@ namespace {
 
 class FakeShop : public IShopOpener {
  public:
-  void OpenShop(std::string_view shopSource) override { opened.emplace_back(shopSource); }
+  void OpenShop(const std::string& shopSource) override { opened.push_back(shopSource); }
   std::vector<std::string> opened;
 };
 
@@ -103,6 +105,23 @@ TEST_F(CurrencyBar, TheButtonsOpenTheShopAtTheirPagesAndTokensShowOnceProgressio
   progression.Unlock();
   EXPECT_TRUE(tokenGroup.activeSelf());
   EXPECT_EQ(progression.onUnlocked.Count(), 0u);
+}
+
+TEST_F(CurrencyBar, TheMoneySoundFollowsSoftMoneyAddsUntilDisabledAndNeedsAnAudioSource) {
+  engine::Object& bar = world.CreateObject("Bar");
+  bar.AddComponent<engine::AudioSource>();
+  auto& sound = bar.AddComponent<CollectSfxController>();
+  StepFrames(1);
+  const size_t listening = money->OnAddMoney.listeners.Count();
+  sound.SetEnabled(false);
+  EXPECT_EQ(money->OnAddMoney.listeners.Count(), listening - 1);
+  sound.SetEnabled(true);
+  EXPECT_EQ(money->OnAddMoney.listeners.Count(), listening - 1);
+
+  support::ExpectLog::Error("BuyingSfxController: Missing AudioSource component.");
+  world.CreateObject("Silent").AddComponent<CollectSfxController>();
+  StepFrames(1);
+  EXPECT_EQ(money->OnAddMoney.listeners.Count(), listening - 1);
 }
 
 class CurrencyPictures : public CurrencyFixture {

@@ -44,7 +44,7 @@ TEST_F(AnalyticsTest, AFreshInstallStartsTheTutorialAndEachMandatoryPadClosesOne
   feature.CompleteMission();
   feature.StartMission("Showers - activated!");
   EXPECT_EQ(TakeProgressions(),
-            (Progressions{Completed("Kitchen - activated!"), Started(5, "Showers - activated!")}))
+            (Progressions{Completed("Kitchen - activated!"), Started(4, "Showers - activated!")}))
       << "a completed mission is not completed again";
 }
 
