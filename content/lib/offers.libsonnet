@@ -35,7 +35,7 @@ local pickUp(name, lookName, model, text, free=false) = s.object(lookName, [
       CheckTags: [{
         tags: playerTag,
         OnActivate: (if free then [s.call(manager, 'SetFreeBuy', 'RewardedVideoBannerManager', arg=true)] else [])
-                    + [s.call(manager, 'ShowBanner', 'RewardedVideoBannerManager', arg=name)],
+                    + [s.call(manager, 'ShowBanner', 'RewardedVideoBannerManager', arg={ object: name })],
       }],
       ExitTags: [{ tags: playerTag, OnActivate: [s.call(manager, 'CloseBanner', 'RewardedVideoBannerManager')] }],
     },
@@ -94,15 +94,14 @@ local repeatShow(name, every, before=[]) = {
   ],
 
   // A pad whose helper, while the player stands on it with no money left, offers to finish it.
+  // Its stay zone, which pays the pad, asks the helper too.
   withHelper(pad):: pad + {
-    components+: [
-      { type: 'BuyingHelper' },
-      {
-        type: 'OnTriggerStayActivator',
-        StayActivateTimeDelay: 0.5,
-        CheckTags: [{ tags: playerTag, OnActivate: [s.call(pad.name, 'TryShow', 'BuyingHelper')] }],
-      },
-    ],
+    components: [
+      if c.type == 'OnTriggerStayActivator' then c + {
+        CheckTags: [t + { OnActivate+: [s.call(pad.name, 'TryShow', 'BuyingHelper')] } for t in c.CheckTags],
+      } else c
+      for c in pad.components
+    ] + [{ type: 'BuyingHelper' }],
   },
 
   // A bag of money worth the shelter's money-bag reward, shown behind the player.

@@ -22,7 +22,8 @@ class Offers : public support::GameFixture {
       to.y = 0;
       if (glm::length(to) < 0.5f) break;
       engine::Vec3 way = glm::normalize(to);
-      Stick({way.x, way.z});
+      // The camera looks north (+z) from the south, so the stick's right is the world's west.
+      Stick({-way.x, way.z});
       StepFrames(1);
     }
     Stick({0, 0});
@@ -45,6 +46,7 @@ TEST_F(Offers, TheMoneyBagPaysForAVideoAndTheGemChestIsAGift) {
 
   uint64_t money = game::MoneyManager::BaseInstance(*world)->balance();
   WalkTo(bag.transform().position());
+  ASSERT_LT(glm::length(Find("Player").transform().position() - bag.transform().position()), 0.7f);
   ASSERT_TRUE(View().RV_BannerUI->activeInHierarchy()) << "walking onto the bag offers it";
   EXPECT_EQ(View().HeaderText->text, "Bag of money!");
   // The video button, at the right of the card's button row.

@@ -77,8 +77,8 @@ struct MoverRig {
 
 TEST(MoveToClosestPointBehind, ChoosesTheNearestFreePointBehindAndFartherThanTheDistance) {
   MoverRig rig;
-  rig.Point({0, 0, 7});   // ahead
-  rig.Point({0, 0, -7});  // behind, but not farther than 7
+  rig.Point({0, 0, 7});                 // ahead
+  auto& seven = rig.Point({0, 0, -7});  // behind, but not farther than 7
   auto& far = rig.Point({0, 0, -9});
   auto& near = rig.Point({0, 0, -8});
   auto& taken = rig.Point({0, 0, -7.5f});
@@ -95,15 +95,18 @@ TEST(MoveToClosestPointBehind, ChoosesTheNearestFreePointBehindAndFartherThanThe
   EXPECT_EQ(rig.shows->hits, 1);
   EXPECT_EQ(rig.pickUp->transform().position(), near.transform().position());
 
-  // The player stays near: the pick-up stays. Walked away far enough, it moves on.
+  // While the player is near the pick-up it stays; walked far enough away, it moves on to the
+  // nearest point behind the player then.
+  rig.player->transform().SetPosition({0, 0, -6});
   rig.mover->Show();
-  EXPECT_EQ(far.taken, 0);
+  EXPECT_EQ(rig.hides->hits, 0);
   rig.player->transform().SetPosition({0, 0, 4});
   rig.mover->FindNewPoint();
   rig.mover->Show();
   EXPECT_TRUE(near.isFree) << "the old point is freed";
   EXPECT_EQ(rig.hides->hits, 1);
-  EXPECT_EQ(far.taken + near.taken, 2) << "the nearest free point behind is taken again";
+  EXPECT_EQ(seven.taken, 1);
+  EXPECT_EQ(far.taken, 0);
 
   // Locked, nothing shows; without any usable point, it says so.
   rig.mover->isLocked = true;
