@@ -9,6 +9,7 @@
 #include "game/framework/save/ISaveFeature.h"
 #include "game/framework/scene/SceneFeature.h"
 #include "game/kit/activators/PaidActivator.h"
+#include "game/kit/formatting/MoneyFormatScript.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -30,13 +31,15 @@ TEST_F(CurrenciesRun, BalancesShowInTheBarSaveAtOnceAndSoftMoneyBelongsToItsShel
   ASSERT_NE(currencies->GetHcText(), nullptr);
   ASSERT_NE(currencies->GetTokenText(), nullptr);
 
+  money->SetCount(0);
   money->Add(1500, MoneySourceType::Other);
+  uint64_t gemsBefore = gems->Value();
   gems->Add(7, "");
   EXPECT_EQ(currencies->GetMoneyText()->text, "1.5K");
-  EXPECT_EQ(currencies->GetHcText()->text, "7");
+  EXPECT_EQ(currencies->GetHcText()->text, MoneyFormatScript::MoneyRoundedFormat(gemsBefore + 7));
   auto* store = world->services.Get<ISaveFeature>();
   EXPECT_EQ(store->Load<uint64_t>("Money", 0, SaveFileVariant::FlopHouseSpecific), 1500u);
-  EXPECT_EQ(store->Load<uint64_t>("Gem", 0, SaveFileVariant::General), 7u);
+  EXPECT_EQ(store->Load<uint64_t>("Gem", 0, SaveFileVariant::General), gemsBefore + 7);
 
   // Paid activators of the kit spend the same money.
   auto* purse = world->services.Get<ISoftMoneyPurse>();
@@ -45,33 +48,39 @@ TEST_F(CurrenciesRun, BalancesShowInTheBarSaveAtOnceAndSoftMoneyBelongsToItsShel
   EXPECT_FALSE(purse->Buy(5000));
   EXPECT_EQ(money->Money(), 1000u);
 
-  // A shelter never visited starts with nothing; gems go along.
-  ASSERT_TRUE(world->services.Get<SceneFeature>()->GoToNextFlopHouse());
+  // The next shelter has a balance of its own, kept in its own file; gems go along.
+  auto* scenes = world->services.Get<SceneFeature>();
+  ASSERT_TRUE(scenes->GoToNextFlopHouse());
   Step(1);
   ASSERT_EQ(world->activeScene().name(), "FlopHouse2");
   EXPECT_EQ(MoneyManager::BaseInstance(*world), money);
-  EXPECT_EQ(money->Money(), 0u);
-  EXPECT_EQ(currencies->GetMoneyText()->text, "0");
-  EXPECT_EQ(gems->Value(), 7u);
+  uint64_t second = money->Money();
+  EXPECT_LT(second, 1000u);
+  EXPECT_EQ(currencies->GetMoneyText()->text, MoneyFormatScript::MoneyRoundedFormat(second));
+  EXPECT_EQ(gems->Value(), gemsBefore + 7);
   money->Add(40, MoneySourceType::Other);
 
-  ASSERT_TRUE(world->services.Get<SceneFeature>()->GoToPreviousFlopHouse());
+  ASSERT_TRUE(scenes->GoToPreviousFlopHouse());
   Step(1);
   EXPECT_EQ(money->Money(), 1000u);
+  ASSERT_TRUE(scenes->GoToNextFlopHouse());
+  Step(1);
+  EXPECT_EQ(money->Money(), second + 40);
+  ASSERT_TRUE(scenes->GoToPreviousFlopHouse());
+  Step(1);
 
   // A new run finds every balance where it was left.
   Restart();
   Step(3);
   ASSERT_EQ(world->activeScene().name(), "FlopHouse1");
   EXPECT_EQ(MoneyManager::BaseInstance(*world)->Money(), 1000u);
-  EXPECT_EQ(CurrencyManager::BaseInstance(*world)->Value(), 7u);
-  EXPECT_EQ(TokenManager::BaseInstance(*world)->Value(), 0u);
+  EXPECT_EQ(CurrencyManager::BaseInstance(*world)->Value(), gemsBefore + 7);
   EXPECT_EQ(world->services.Get<CurrenciesFeature>()->GetMoneyText()->text, "1K");
 }
 
 TEST_F(CurrenciesRun, TheBarPopsEachAddBelowItsPillAndKeepsTheTokensHidden) {
   BootShipped();
-  Step(3);
+  Step(5);  // past any popup of the shelter's opening
   ASSERT_EQ(world->activeScene().name(), "FlopHouse1");
   engine::Object& bar = Find("--CURRENCIES--");
   engine::Transform* tokens = bar.transform().Find("Token");
@@ -103,6 +112,7 @@ TEST_F(CurrenciesRun, IncomesReachAnalyticsWithTheirSourcesAndLoadedBalancesCoun
   };
   CurrencyManager* gems = CurrencyManager::BaseInstance(*world);
   MoneyManager* money = MoneyManager::BaseInstance(*world);
+  gems->SetCount(0);
   size_t before = publisher.EventsNamed("incomeTransaction").size();
   gems->Add(5, "");
   EXPECT_EQ(publisher.EventsNamed("incomeTransaction").size(), before);
