@@ -43,10 +43,17 @@ TEST_F(FirstSteps, TheCardAndTheArrowsLeadToTheMoneyAndTheFirstPadThenToTheNextP
   EXPECT_TRUE(Find("MainTutorialManager").GetComponent<game::TutorialManager>()->ChekIsEnded());
 
   // The next pad's hint completes with a reward, paid once the camera is back and the
-  // countdown has run.
+  // countdown has run. Its price comes from the money stack, which fills meanwhile.
+  EXPECT_EQ(Money(), before - 10);
+  Step(20);
+  WalkTo(Find("Money Stack").transform().position());
+  Step(1);
+  WalkTo({2.5f, 0, -5.5f});
+  before = Money();
+  ASSERT_GE(before, 40u);
   ASSERT_TRUE(StandOn("Sleeping Area Pad"));
   uint64_t paid = Money();
-  EXPECT_EQ(paid, before - 50);
+  EXPECT_EQ(paid, before - 40);
   Step(12);
   EXPECT_EQ(Money(), paid + 30);
   EXPECT_EQ(CardText(), "Set up a money stack");
