@@ -8,7 +8,9 @@
 // `extras` after it.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
+local carry = import 'lib/carry.libsonnet';
 local pads = import 'lib/pads.libsonnet';
+local rewards = import 'lib/rewards.libsonnet';
 local save = import 'lib/save.libsonnet';
 
 local width = 16;
@@ -118,6 +120,7 @@ local exitOf(exit) =
           showCamera('Show 2'),
         ]),
         s.object('Scene Settings', [{ type: 'SceneSetings' }]),
+        rewards.manager(),
         s.object('Floor', [
           s.meshRenderer('models/floor', tint=floorTint, castShadows=false),
           s.boxCollider([width, 0.3, depth], [0, -0.15, 0]),
@@ -135,10 +138,11 @@ local exitOf(exit) =
           { type: 'CharacterBody', role: 'Player', seed: 7 },
           { type: 'Animator', controller: 'animation/controllers/player' },
           { type: 'Player' },
-          { type: 'Tags', _tags: ['Tags/Player'] },
           { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
           { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
-        ], position=playerPosition, layer='PLAYER'),
+          { type: 'Tags', _tags: ['Tags/Player'] },
+        ] + carry.playerComponents, carry.playerChildren, position=playerPosition, layer='PLAYER'),
+        carry.hud(),
       ]
       + [exitOf(e) for e in exits]
       + [

@@ -25,11 +25,13 @@ enum class ProgressionLevel { Mission, SubMission };
 enum class ProgressionStatus { Started, Completed };
 
 /// A step of the player's progress: a mission or one of its sub-missions started or completed.
+/// A completion carries no number (id 0); the parameters go along in the order given.
 struct ProgressionEvent {
   ProgressionLevel level = ProgressionLevel::Mission;
   ProgressionStatus status = ProgressionStatus::Started;
   std::int32_t id = 0;
   std::string name;
+  AnalyticsParameters parameters;
 };
 
 /// The publisher's services: rewarded and interstitial adverts, analytics and remote values.

@@ -1,9 +1,17 @@
 #include "game/boot/Client.h"
 
+#include "game/boot/SoftMoneyPurse.h"
+
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Publisher.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
+#include "game/economy/currencies/CurrenciesFeature.h"
+#include "game/economy/hints/HintsFeature.h"
+#include "game/economy/offers/BannerFeature.h"
+#include "game/economy/rewards/RewardsValueFeature.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/ads/AfkFeature.h"
 #include "game/framework/ads/InterstitialCheckFeature.h"
@@ -71,11 +79,15 @@ void Client::CoreFeatureBindings() {
   _moveFeature = move.get();
   auto runtimeUi = std::make_unique<RuntimeUIFeature>();
   _runtimeUIFeature = runtimeUi.get();
+  auto currencies = std::make_unique<CurrenciesFeature>();
+  _currenciesFeature = currencies.get();
   auto scene = std::make_unique<SceneFeature>(world());
   scene->Initialize(load(std::type_identity<SceneFeatureConfig>(), "SceneConfig"));
   _sceneFeature = scene.get();
   auto ads = std::make_unique<AdsFeature>();
   _adsFeature = ads.get();
+  auto analytics = std::make_unique<AnalyticsFeature>();
+  _analyticsFeature = analytics.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of(std::move(interstitialCheck)));
@@ -83,9 +95,14 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(move)));
   features.push_back(FeatureBinding::Of<RuntimeUIFeature, IOverlayUi>(std::move(runtimeUi)));
   features.push_back(FeatureBinding::Of<SceneFeature, ISceneLeaveSignal>(std::move(scene)));
+  features.push_back(FeatureBinding::Of(std::move(currencies)));
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
-  CoreFeatureInstaller(std::move(features), [](engine::Services& services) {
+  features.push_back(FeatureBinding::Of<AnalyticsFeature, IPopupActionAnalytics, ISceneTransitionAnalytics>(
+      std::move(analytics)));
+  CoreFeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
+    // Paid activators spend through the run's money manager.
+    services.Own<SoftMoneyPurse, ISoftMoneyPurse>(std::make_unique<SoftMoneyPurse>(world()));
   }).InstallBindings(world().services, queued_);
 }
 
@@ -102,17 +119,27 @@ void Client::FeatureBindings() {
   _fadeObjectBlockingPlayerFeature = fade.get();
   auto playerBoost = std::make_unique<PlayerBoostFeature>();
   _playerBoostFeature = playerBoost.get();
+  auto hints = std::make_unique<HintsFeature>();
+  _hintsFeature = hints.get();
+  auto level = std::make_unique<LevelFeature>();
+  _levelFeature = level.get();
+  auto banner = std::make_unique<BannerFeature>();
+  _bannerFeature = banner.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
+  features.push_back(FeatureBinding::Of(std::move(level)));
   features.push_back(FeatureBinding::Of(std::move(haptic)));
   features.push_back(FeatureBinding::Of(std::move(timer)));
   features.push_back(FeatureBinding::Of(std::move(cornerTimers)));
   features.push_back(FeatureBinding::Of(std::move(fade)));
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
+  features.push_back(FeatureBinding::Of(std::move(hints)));
+  features.push_back(FeatureBinding::Of(std::move(banner)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
+    services.BindLazy<RewardsValueFeature>();
   }).InstallBindings(world().services, queued_);
 }
 
@@ -133,15 +160,22 @@ void Client::InitInitializableCoreFeatures() {
   if (auto* publisher = world().services.Get<engine::IPublisher>()) publisher->Setup();
   if (_runtimeUIFeature != nullptr) _runtimeUIFeature->Initialize();
   if (_moveFeature != nullptr) _moveFeature->Initialize();
+  if (_currenciesFeature != nullptr) _currenciesFeature->Initialize();
   if (_adsFeature != nullptr) _adsFeature->Initialize();
+  if (_analyticsFeature != nullptr) _analyticsFeature->Initialize();
 }
 
 void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_hintsFeature != nullptr) _hintsFeature->Initialize();
+  if (_levelFeature != nullptr)
+    _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
+                                                : nullptr);
   if (_hapticFeature != nullptr) _hapticFeature->Initialize();
   if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
+  if (_bannerFeature != nullptr) _bannerFeature->Initialize();
   if (_fadeObjectBlockingPlayerFeature != nullptr) {
     _fadeObjectBlockingPlayerFeature->Initialize(
         assets != nullptr ? assets->Load<FadeObjectsSettingsModel>("FadeObjectsSettings") : nullptr);
@@ -188,15 +222,20 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_monoService)
       .Service(&Client::_runtimeUIFeature)
       .Service(&Client::_sceneFeature)
+      .Service(&Client::_currenciesFeature)
       .Service(&Client::_moveFeature)
       .Service(&Client::_interstitialCheckFeature)
       .Service(&Client::_adsFeature)
+      .Service(&Client::_analyticsFeature)
       .Service(&Client::_afkFeature)
       .Service(&Client::_timerFeature)
       .Service(&Client::_cornerTimersFeature)
       .Service(&Client::_hapticFeature)
       .Service(&Client::_fadeObjectBlockingPlayerFeature)
-      .Service(&Client::_playerBoostFeature);
+      .Service(&Client::_playerBoostFeature)
+      .Service(&Client::_hintsFeature)
+      .Service(&Client::_levelFeature)
+      .Service(&Client::_bannerFeature);
 }
 
 }  // namespace game

@@ -9,16 +9,21 @@ namespace game {
 class MonoFeature;
 class RuntimeUIFeature;
 class SceneFeature;
+class CurrenciesFeature;
 class DiInstanceGenerator;
 class MoveFeature;
 class InterstitialCheckFeature;
 class AdsFeature;
+class AnalyticsFeature;
 class AfkFeature;
 class TimerFeature;
 class CornerTimersFeature;
 class HapticFeature;
 class FadeObjectBlockingPlayerFeature;
 class PlayerBoostFeature;
+class HintsFeature;
+class LevelFeature;
+class BannerFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -52,15 +57,20 @@ class Client : public engine::Component, public engine::Installer {
   MonoFeature* _monoService = nullptr;
   RuntimeUIFeature* _runtimeUIFeature = nullptr;
   SceneFeature* _sceneFeature = nullptr;
+  CurrenciesFeature* _currenciesFeature = nullptr;
   MoveFeature* _moveFeature = nullptr;
   InterstitialCheckFeature* _interstitialCheckFeature = nullptr;
   AdsFeature* _adsFeature = nullptr;
+  AnalyticsFeature* _analyticsFeature = nullptr;
   AfkFeature* _afkFeature = nullptr;
   TimerFeature* _timerFeature = nullptr;
   CornerTimersFeature* _cornerTimersFeature = nullptr;
   HapticFeature* _hapticFeature = nullptr;
   FadeObjectBlockingPlayerFeature* _fadeObjectBlockingPlayerFeature = nullptr;
   PlayerBoostFeature* _playerBoostFeature = nullptr;
+  HintsFeature* _hintsFeature = nullptr;
+  LevelFeature* _levelFeature = nullptr;
+  BannerFeature* _bannerFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

@@ -15,6 +15,20 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/Client.h"
 #include "game/boot/demo/DemoWalker.h"
+#include "game/economy/analytics/AnalyticsTypes.h"
+#include "game/economy/buy_pads/BuyPadTypes.h"
+#include "game/economy/carry/CarryTypes.h"
+#include "game/economy/currencies/CurrenciesTypes.h"
+#include "game/economy/currency_bar/CurrencyBarTypes.h"
+#include "game/economy/hints/HintsTypes.h"
+#include "game/economy/missions/MissionsTypes.h"
+#include "game/economy/money_stacks/MoneyStackTypes.h"
+#include "game/economy/offers/OffersTypes.h"
+#include "game/economy/rewards/RewardTypes.h"
+#include "game/economy/stacks/StackTypes.h"
+#include "game/economy/star_level/StarLevelTypes.h"
+#include "game/economy/tutorial/TutorialTypes.h"
+#include "game/economy/video_placements/VideoPlacementsTypes.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
@@ -71,6 +85,20 @@ void RegisterGameTypes(engine::World& world) {
   RegisterSliderTypes(world.types);
   RegisterActionTypes(world.types);
   RegisterAnimationTypes(world.types);
+  RegisterBuyPadTypes(world.types);
+  RegisterCurrenciesTypes(world.types);
+  RegisterCurrencyBarTypes(world.types);
+  RegisterHintsTypes(world.types);
+  RegisterTutorialTypes(world.types);
+  RegisterStarLevelTypes(world.types);
+  RegisterRewardTypes(world.types);
+  RegisterMoneyStackTypes(world.types);
+  RegisterCarryTypes(world.types);
+  RegisterStackTypes(world.types);
+  RegisterAnalyticsTypes(world.types);
+  RegisterMissionsTypes(world.types);
+  RegisterOffersTypes(world.types);
+  RegisterVideoPlacementsTypes(world.types);
 }
 
 }  // namespace game

@@ -128,7 +128,9 @@ void LocalPublisher::LogEvent(std::string_view name, const engine::AnalyticsPara
 void LocalPublisher::LogProgression(const engine::ProgressionEvent& event) {
   std::string name = event.level == engine::ProgressionLevel::Mission ? "mission" : "sub_mission";
   name += event.status == engine::ProgressionStatus::Started ? "_started" : "_completed";
-  LogEvent(name, {{"id", event.id}, {"name", event.name}});
+  engine::AnalyticsParameters parameters{{"id", event.id}, {"name", event.name}};
+  parameters.insert(parameters.end(), event.parameters.begin(), event.parameters.end());
+  LogEvent(name, parameters);
 }
 
 void LocalPublisher::Append(const std::string& line) {

@@ -1,0 +1,2 @@
+// The soft money a player starts a shelter with.
+{ type: 'StartMoneyConfig', cost: 100 }

@@ -1,0 +1,2 @@
+// Gems, the hard currency kept for the whole game.
+{ type: 'Currency', Type: 'hard', defaultSprite: '💎' }

@@ -1,0 +1,2 @@
+// Soft money: the banknotes of the shelters.
+{ type: 'Currency', Type: 'soft', defaultSprite: '💵' }

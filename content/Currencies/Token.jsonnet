@@ -1,0 +1,2 @@
+// Tokens, which buy the player's progression.
+{ type: 'Currency', Type: 'token', defaultSprite: '🪙' }

@@ -1,0 +1,2 @@
+// Marks the tips lying in rooms, which the tips collector gathers.
+{ type: 'Tag' }

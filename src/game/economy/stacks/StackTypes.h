@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+/// Makes the object stacks, their savers and sliders nameable by content.
+void RegisterStackTypes(engine::TypeRegistry& types);
+
+}  // namespace game
