@@ -8,6 +8,7 @@
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local rewards = import 'lib/rewards.libsonnet';
+local carry = import 'lib/carry.libsonnet';
 
 local width = 16;
 local depth = 24;
@@ -119,8 +120,8 @@ local exitOf(exit) =
           { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
           { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
           { type: 'Tags', _tags: ['Tags/Player'] },
-          // Where what the player hands over (banknotes into a pad) starts from.
-        ], [s.object('Holder', position=[0, 1.1, 0.3])], position=playerPosition, layer='PLAYER'),
+        ] + carry.playerComponents, carry.playerChildren, position=playerPosition, layer='PLAYER'),
+        carry.hud(),
       ]
       + [exitOf(e) for e in exits]
       + extras,

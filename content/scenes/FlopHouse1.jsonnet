@@ -8,6 +8,8 @@ local pads = import 'lib/buy_pads.libsonnet';
 local p = import 'lib/palette.libsonnet';
 
 local s = import 'lib/scene.libsonnet';
+local carry = import 'lib/carry.libsonnet';
+local hints = import 'lib/hints.libsonnet';
 
 // A visitor on its rounds, until the shelter has rooms to visit.
 local visitor = [
@@ -39,11 +41,17 @@ local unlocked = [
 ];
 
 local sequence = [
-  pads.buyPad('Bench Pad', 10, [-2.5, 0, -5], '🪑', unlocks=['Bench']),
-  pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', unlocks=['Sleeping Area', 'Bed 1']),
+  // Buying the bench also ends the first steps, for a player who skipped the money too.
+  hints.onPad(pads.buyPad('Bench Pad', 10, [-2.5, 0, -5], '🪑', unlocks=['Bench']),
+              hints.padHint('Bench Pad', 'Buy a bench for your visitors', '🪑', reward=20),
+              extraActions=[hints.advance(1), hints.advance(2)]),
+  hints.onPad(pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', unlocks=['Sleeping Area', 'Bed 1']),
+              hints.padHint('Sleeping Area Pad', 'Open a sleeping area', '🛏️', reward=30)),
   pads.buyPad('Plant Pad', 25, [-2.5, 0, -9], '🪴', unlocks=['Plant']),
-  pads.buyPad('Money Stack Pad', 60, [-2.5, 0, 0], '💵', unlocks=['Money Stack 2']),
-  pads.buyPad('Beds Pad', 120, [2.5, 0, 0], '🛏️', unlocks=['Bed 2', 'Bed 3']),
+  hints.onPad(pads.buyPad('Money Stack Pad', 60, [-2.5, 0, 0], '💵', unlocks=['Money Stack 2']),
+              hints.padHint('Money Stack Pad', 'Set up a money stack', '💵', reward=40)),
+  hints.onPad(pads.buyPad('Beds Pad', 120, [2.5, 0, 0], '🛏️', unlocks=['Bed 2', 'Bed 3']),
+              hints.padHint('Beds Pad', 'Add two more beds', '🛏️', reward=60)),
   pads.buyingManager([
     pads.stage('Bench Pad'),
     pads.stage('Sleeping Area Pad', optional=['Plant Pad']),
@@ -58,4 +66,8 @@ local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in 
                    + offers.managers()
                    + [offers.videoBag('Money Bag', [5, 0, -9]), offers.gemChest('Gem Chest', [-6, 0, 8])];
 
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor + moneyStacks + unlocked + withOffers)
+// The first steps: the card and an arrow lead a new player to the money, then to the first pad.
+local firstSteps = hints.firstSteps([2.5, 0, -8], 'Bench Pad', [-2.5, 0, -5]);
+
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()],
+                  extras=visitor + moneyStacks + unlocked + withOffers + carry.towelRun() + firstSteps)

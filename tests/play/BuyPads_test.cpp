@@ -2,54 +2,18 @@
 
 #include <cmath>
 
-#include "engine/camera/SceneCamera.h"
 #include "game/economy/buy_pads/BuyingManager.h"
 #include "game/economy/currencies/MoneyManager.h"
-#include "support/GameFixture.h"
+#include "play/Steering.h"
 
 namespace {
 
 /// A fresh player in the first shelter, walking with the stick and paying into its pads.
-class BuyPads : public support::GameFixture {
+class BuyPads : public play::Steering {
  protected:
-  engine::Object& Player() { return Find("Player"); }
-
   uint64_t Money() {
     auto* money = game::MoneyManager::BaseInstance(*world);
     return money != nullptr ? money->Money() : 0;
-  }
-
-  /// Steers the player onto a point of the floor and lets go of the stick there.
-  void WalkTo(engine::Vec3 target, double limitSeconds = 10) {
-    for (int frame = 0; frame < limitSeconds * 60; ++frame) {
-      engine::Vec3 at = Player().transform().position();
-      engine::Vec3 way{target.x - at.x, 0, target.z - at.z};
-      float distance = glm::length(way);
-      if (distance < 0.25f) break;
-      // The stick steers relative to the camera, as the player sees the screen.
-      engine::Vec3 right = engine::kRight;
-      engine::Vec3 forward = engine::kForward;
-      if (auto* camera = engine::SceneCamera::Main(*world)) {
-        right = camera->transform().right();
-        forward = camera->transform().forward();
-      }
-      right.y = 0;
-      forward.y = 0;
-      engine::Vec2 stick{glm::dot(way, glm::normalize(right)), glm::dot(way, glm::normalize(forward))};
-      Stick(stick / glm::length(stick) * std::min(1.0f, distance + 0.2f));
-      StepFrames(1);
-    }
-    Stick({0, 0});
-    StepFrames(2);
-  }
-
-  /// Stands on the pad until it is bought, or for `limitSeconds`.
-  bool StandOn(const std::string& pad, double limitSeconds = 10) {
-    engine::Object& object = Find(pad);
-    auto* buy = object.GetComponent<game::BuyController>();
-    WalkTo(object.transform().position());
-    for (int frame = 0; frame < limitSeconds * 60 && !buy->IsBought(); ++frame) StepFrames(1);
-    return buy->IsBought();
   }
 
   /// Lets the shelter's money stack fill for a while, then walks onto it to collect it.
@@ -57,11 +21,6 @@ class BuyPads : public support::GameFixture {
     Step(waitSeconds);
     WalkTo(Find("Money Stack").transform().position());
     Step(1);
-  }
-
-  bool Active(const std::string& name) {
-    engine::Object* found = world->Find(name);
-    return found != nullptr && found->activeInHierarchy();
   }
 };
 

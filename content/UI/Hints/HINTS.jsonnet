@@ -26,7 +26,7 @@ local card = root + '/Card';
     },
   ], [
     s.object('Card', [
-      ui.place([0.5, 0], [1000, 270], [0, 380]),
+      ui.place([0.5, 0], [1000, 270], [0, 530]),
       ui.panel(p.cream, radius=60, outline=p.wallTrim, outlineWidth=9),
       { type: 'Button', pressScale: 0.96 },
     ], [
@@ -65,6 +65,6 @@ local card = root + '/Card';
         s.object('Tick', [ui.stretch(), ui.label('✔', size=96, outline=p.ink, outlineWidth=5)]),
       ], active=false),
     ]),
-    s.object('Rewards', [ui.place([0.5, 0], [900, 420], [0, 720])]),
+    s.object('Rewards', [ui.place([0.5, 0], [900, 420], [0, 880])]),
   ]),
 }

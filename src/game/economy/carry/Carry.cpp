@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/kit/helpers/TweenOverloads.h"
@@ -127,20 +129,26 @@ void Carry::TakeOut(engine::Object& obj) {
   if (ConnectController* hand = Handler.Get()) hand->Disconnect(&obj);
 }
 
-engine::Object* Carry::Remove() {
-  engine::Object* obj = Top();
-  if (obj == nullptr) return nullptr;
-  TakeOut(*obj);
-  engine::Log::Info("Tweening:Remove");
+void Carry::FinishRemoval(bool normalize) {
   if (CarryingObjects.empty()) {
     CarryingTag = nullptr;
     SetCarryingAnimation(false);
     OnEmpty.Invoke();
   }
+  if (normalize) NormalizeCarryingObjects();
   SetNextPosition();
   OnRemove.Raise();
   Drop.Invoke();
-  return obj;
+}
+
+engine::Object* Carry::Remove() {
+  engine::Object* obj = Top();
+  if (obj == nullptr) return nullptr;
+  TakeOut(*obj);
+  engine::Log::Info("Tweening:Remove");
+  engine::Handle<engine::Object> held(obj);
+  FinishRemoval(false);
+  return held.Get();
 }
 
 engine::Object* Carry::Remove(engine::Transform* target, bool /*isBinned*/) {
@@ -149,14 +157,7 @@ engine::Object* Carry::Remove(engine::Transform* target, bool /*isBinned*/) {
   engine::Handle<engine::Object> held(obj);
   TakeOut(*obj);
   if (target != nullptr) TweenOverloads::DOLocalJump(obj->transform(), target->position(), DropJumpTween);
-  if (CarryingObjects.empty()) {
-    CarryingTag = nullptr;
-    SetCarryingAnimation(false);
-    OnEmpty.Invoke();
-  }
-  SetNextPosition();
-  OnRemove.Raise();
-  Drop.Invoke();
+  FinishRemoval(false);
   return held.Get();
 }
 
@@ -176,15 +177,7 @@ engine::Object* Carry::RemoveByTag(const std::vector<std::shared_ptr<Tag>>& tagL
   if (found == nullptr) return nullptr;
   engine::Handle<engine::Object> held(found);
   TakeOut(*found);
-  if (CarryingObjects.empty()) {
-    CarryingTag = nullptr;
-    SetCarryingAnimation(false);
-    OnEmpty.Invoke();
-  }
-  NormalizeCarryingObjects();
-  SetNextPosition();
-  OnRemove.Raise();
-  Drop.Invoke();
+  FinishRemoval(true);
   return held.Get();
 }
 
@@ -267,11 +260,13 @@ void Carry::ResetUpgradeability(int level) {
 }
 
 void Carry::AnalyticsCarryCollect() {
-  if (!isAnalyticsEnabled) return;
+  if (isAnalyticsEnabled && _analyticsFeature != nullptr) _analyticsFeature->LogCarryGet(currentArea);
 }
 
 void Carry::AnalyticsCarryDrop() {
-  if (!isAnalyticsEnabled) return;
+  if (!isAnalyticsEnabled || _analyticsFeature == nullptr) return;
+  _analyticsFeature->LogCarryDrop(currentArea, currentStackCapacity, !currentIsBin && currentHelperActive,
+                                  currentIsBin);
 }
 
 bool Carry::IgnoreInterstitialCarryTypes() const {
@@ -291,19 +286,20 @@ bool Carry::IgnoreInterstitialCarryTypes() const {
 void Carry::FullCapacity() {
   if (!isAnalyticsEnabled) return;
   AnalyticsCarryCollect();
-  if (IgnoreInterstitialCarryTypes() && MaxCapacity() == defaultMaxCapacity && _adsFeature != nullptr) {
-    _adsFeature->ShowInterstitialIfUnlocked(InterstitialParameterId::InterstitialOnPlayerPickItem,
-                                            "Stop collect items");
-  }
+  MayShowInterstitial(InterstitialParameterId::InterstitialOnPlayerPickItem, "Stop collect items");
 }
 
 void Carry::EmptyCapacity() {
   if (!isAnalyticsEnabled) return;
   AnalyticsCarryDrop();
-  if (IgnoreInterstitialCarryTypes() && MaxCapacity() == defaultMaxCapacity && _adsFeature != nullptr) {
-    _adsFeature->ShowInterstitialIfUnlocked(InterstitialParameterId::InterstitialOnPlayerDropItem,
-                                            "Stop drop items");
-  }
+  MayShowInterstitial(InterstitialParameterId::InterstitialOnPlayerDropItem, "Stop drop items");
+}
+
+void Carry::MayShowInterstitial(InterstitialParameterId placement, const char* location) {
+  // Not for special items, and not while a temporary capacity or a bonus is in force.
+  if (!IgnoreInterstitialCarryTypes() || MaxCapacity() != defaultMaxCapacity || _adsFeature == nullptr)
+    return;
+  _adsFeature->ShowInterstitialIfUnlocked(placement, location);
 }
 
 void Carry::OnStart() {
@@ -312,6 +308,10 @@ void Carry::OnStart() {
   engine::Handle<engine::Thing> self(this);
   OnEmpty.AddListener(self, [this] { EmptyCapacity(); });
   OnFullCapacity.AddListener(self, [this] { FullCapacity(); });
+  if (!isAnalyticsEnabled) return;
+  if (_levelFeature != nullptr)
+    _levelFeature->OnLevelUp.AddOwned(self, [this](int level) { ResetUpgradeability(level); });
+  if (_analyticsFeature != nullptr) _analyticsFeature->SetPlayerCarry(*this);
 }
 
 void Carry::Describe(engine::Schema<Carry>& carry) {
@@ -358,7 +358,9 @@ void Carry::Describe(engine::Schema<Carry>& carry) {
       .Operation("SetMaxCapacity", &Carry::SetMaxCapacity)
       .Operation("MaxCapacityNoMod", &Carry::MaxCapacityNoMod)
       .Service(&Carry::_adsFeature)
-      .Service(&Carry::_saveFeature);
+      .Service(&Carry::_saveFeature)
+      .Service(&Carry::_analyticsFeature)
+      .Service(&Carry::_levelFeature);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventList.h"
+#include "game/framework/ads/InterstitialParameterId.h"
 #include "game/kit/helpers/TweenValues.h"
 #include "game/kit/tags/Tag.h"
 
@@ -18,8 +19,10 @@ class Animator;
 namespace game {
 
 class AdsFeature;
+class AnalyticsFeature;
 class ConnectController;
 class ISaveFeature;
+class LevelFeature;
 
 /// On every carriable item: the point, in the item's own space, where the next item sits on it.
 class CarryingObject : public engine::Component {
@@ -124,9 +127,15 @@ class Carry : public engine::Component {
   /// Takes `obj` out of the list and off the hand point; raises the empty events when last.
   void TakeOut(engine::Object& obj);
   engine::Object* Top() const;
+  /// What every removal ends with: the empty events when it was the last item, then the
+  /// removal events; `normalize` first closes the gap a middle item left.
+  void FinishRemoval(bool normalize);
+  void MayShowInterstitial(InterstitialParameterId placement, const char* location);
 
   AdsFeature* _adsFeature = nullptr;
   ISaveFeature* _saveFeature = nullptr;
+  AnalyticsFeature* _analyticsFeature = nullptr;
+  LevelFeature* _levelFeature = nullptr;
 };
 
 }  // namespace game

@@ -9,7 +9,10 @@
 #include "engine/async/Tween.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
-#include "game/economy/hints/IHintAnalytics.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
+#include "game/economy/currencies/CurrencyManager.h"
+#include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/rewards/RewardManager.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/scene/SceneFeature.h"
 #include "game/kit/camera/CameraManager.h"
@@ -50,15 +53,20 @@ std::string HintReward::Detail() const {
                      CurrencyName(CurrencyType));
 }
 
+int HintReward::SoftRewardFromBag(int moneyBag, float anchorMultiplier, int divisor) {
+  int anchor = engine::SaturatingCast<int>(anchorMultiplier * static_cast<float>(moneyBag));
+  return NumbersExtended::RoundToNearest(anchor / std::max(1, divisor), 5);
+}
+
 engine::Task HintReward::SetUpReward(Hint rewarded) {
   TryAutoconfigure();
   hint = std::move(rewarded);
   CurrencyType = hint.CurrencyType;
   Reward = hint.Reward;
-  if (CurrencyType == Enums::CurrencyType::soft && GetRewardValueFromManger) {
-    float bag = static_cast<float>(MoneyBagValue());
-    int anchor = engine::SaturatingCast<int>(andchorMultoplier() * bag);
-    Reward = NumbersExtended::RoundToNearest(anchor / softCurrencyRewardMultiplier(), 5);
+  RewardManager* values = RewardManager::Instance(world());
+  if (CurrencyType == Enums::CurrencyType::soft && GetRewardValueFromManger && values != nullptr) {
+    Reward =
+        SoftRewardFromBag(values->GetMoneyBagValue(), andchorMultoplier(), softCurrencyRewardMultiplier());
   }
   int multiplier = Multiplier();
   int multiplied =
@@ -126,11 +134,14 @@ void HintReward::GetX2Reward() {
   Shrink();
 }
 
-int HintReward::MoneyBagValue() const { return 0; }
-
 void HintReward::Pay(int amount, const std::string& category) {
-  static_cast<void>(amount);
-  static_cast<void>(category);
+  if (CurrencyType == Enums::CurrencyType::soft) {
+    if (MoneyManager* money = MoneyManager::BaseInstance(world())) money->Add(amount, MoneySourceType::Other);
+    if (_analyticsFeature != nullptr) _analyticsFeature->DetectMoneyIncome(category, "HintReward", "-", 0);
+  } else if (CurrencyType == Enums::CurrencyType::hard) {
+    if (CurrencyManager* gems = CurrencyManager::BaseInstance(world())) gems->Add(amount, "Hint Reward");
+    if (_analyticsFeature != nullptr) _analyticsFeature->DetectCurrencyIncome(category, "HintReward", "-", 0);
+  }
 }
 
 void HintReward::Shrink() {

@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/economy/analytics/IRvAnalytics.h"
 #include "game/economy/hints/Hint.h"
 #include "game/economy/hints/HintRewardConfig.h"
 #include "game/framework/core/BaseController.h"
@@ -17,13 +18,13 @@
 namespace game {
 
 class AdsFeature;
-class IHintAnalytics;
+class AnalyticsFeature;
 class SceneFeature;
 
 /// The popup that pays a finished hint's reward. It shows the reward, waits until the camera
 /// is back on the player, counts down and pays; a rewarded video watched first pays a multiple
 /// instead. It pays once, whatever comes first: the countdown, the video, or leaving the shelter.
-class HintReward : public BaseController<HintRewardConfig> {
+class HintReward : public BaseController<HintRewardConfig>, public IRvAnalytics {
  public:
   engine::Handle<engine::Label> RewardTextBox;
   engine::Handle<engine::Label> MultipliedRewardTextBox;
@@ -50,6 +51,10 @@ class HintReward : public BaseController<HintRewardConfig> {
   /// The video's multiple of this reward's currency.
   int Multiplier() const;
 
+  /// A soft reward from the money bag: the bag times the anchor factor, whole, divided by the
+  /// video's multiple and rounded to a multiple of 5.
+  static int SoftRewardFromBag(int moneyBag, float anchorMultiplier, int divisor);
+
   engine::Task SetUpReward(Hint rewarded);
   void GetReward();
   void GetX2Reward();
@@ -57,9 +62,9 @@ class HintReward : public BaseController<HintRewardConfig> {
   void RV_Result(bool success);
   engine::Task AnimateCountdownSlider();
 
-  void AnalyticsRvAvailable();
-  void AnalyticsRvClicked();
-  void AnalyticsRvResult(bool success);
+  void AnalyticsRvAvailable() override;
+  void AnalyticsRvClicked() override;
+  void AnalyticsRvResult(bool success) override;
 
   /// Pays the base reward just before a shelter change, unless paid by then.
   void CollectBeforeSceneChange(SceneFeature& scene);
@@ -74,12 +79,10 @@ class HintReward : public BaseController<HintRewardConfig> {
   void Shrink();
   std::string Detail() const;
   void ForgetSceneChange();
-  /// The shelter's money-bag reward, the base of soft rewards taken from the reward values.
-  int MoneyBagValue() const;
 
   SceneFeature* _sceneFeature = nullptr;
   AdsFeature* _adsFeature = nullptr;
-  IHintAnalytics* _analyticsFeature = nullptr;
+  AnalyticsFeature* _analyticsFeature = nullptr;
   engine::Connection sceneChange_;
   engine::Connection pressed_;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/content/Assets.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/hints/HintsManager.h"
-#include "game/economy/hints/IHintAnalytics.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class IHintAnalytics;
+class AnalyticsFeature;
 
 /// The hint card's view, made once per run: the card that scales in and out, its background,
 /// icon, text and progress slider, the completion badge, the place reward popups go, and the
@@ -39,7 +39,7 @@ class HintsController : public BaseController<BaseControllerConfig> {
   static void Describe(engine::Schema<HintsController>& controller);
 
  private:
-  IHintAnalytics* _analyticsFeature = nullptr;
+  AnalyticsFeature* _analyticsFeature = nullptr;
   engine::Connection pressed_;
 };
 

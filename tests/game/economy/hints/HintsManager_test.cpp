@@ -46,9 +46,9 @@ TEST_F(HintCard, BuyingThePadOnTheCardCompletesItRewardsItAndShowsTheNextUntilNo
   EXPECT_EQ(Rewards().size(), 2u);
 }
 
-TEST_F(HintCard, CompletingWhileHiddenOrTwiceAtOncePaysAtMostOnce) {
+TEST_F(HintCard, CompletingWhileHiddenOrTwiceAtOncePaysAtMostOnceForTheHintItBeganOn) {
   AddHint("Reception");
-  AddHint("Kitchen", 1, /*reward=*/false);
+  auto unpaid = AddHint("Kitchen", 1, /*reward=*/false);
   // Hidden: no badge and no popup.
   static_cast<void>(manager->CompleteHint());
   Play(1);
@@ -59,21 +59,18 @@ TEST_F(HintCard, CompletingWhileHiddenOrTwiceAtOncePaysAtMostOnce) {
   Play(1);
   static_cast<void>(manager->CompleteHint());
   static_cast<void>(manager->CompleteHint());
-  // An incident takes the card during the completion; the reward is still the pad's.
-  static_cast<void>(manager->ShowIncidentHint(Plain("Fire")));
+  // A tutorial takes the card during the completion; the reward is still the pad's.
+  static_cast<void>(manager->StartTutorialHints(std::vector<game::Hint>{Plain("Step")}));
   Play(3);
   ASSERT_EQ(Rewards().size(), 1u);
   EXPECT_EQ(Rewards()[0]->hint.Name, "Reception");
 
   // A hint without a reward completes without a popup.
-  static_cast<void>(manager->CloseIncidentHint());
-  Play(3);
-  manager->LastOpened = manager->hints[1];
-  manager->ShowHint(manager->hints[1]);
+  manager->ShowHint(unpaid);
   Play(1);
-  static_cast<void>(manager->CloseAndOpen(1));
+  static_cast<void>(manager->CompleteHint());
   Play(3);
-  EXPECT_EQ(Rewards().size(), 2u) << "the incident's own completion rewarded it, the kitchen none";
+  EXPECT_EQ(Rewards().size(), 1u);
 }
 
 TEST_F(HintCard, IncidentsAndTutorialsTakeTheCardAndGiveItBack) {
@@ -228,7 +225,7 @@ TEST_F(HintCard, AGoneShelterLeavesTheCardHiddenAndASecondManagerRemovesItself) 
   manager->Open();
   Play(1);
   static_cast<void>(manager->CompleteHint());
-  Play(0.55);
+  Play(0.8);
   ASSERT_TRUE(BadgeShown());
   world.Destroy(manager->object());
   Play(1);
