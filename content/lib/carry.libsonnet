@@ -51,7 +51,7 @@ local sign(text, colour) = s.object('Sign', [{
   // The hand point in front of the chest: carried items become its children, and what the
   // player hands over (banknotes into a pad) starts from it.
   playerChildren:: [
-    s.object('Holder', [{ type: 'ConnectController' }], position=[0, 1.05, 0.38]),
+    s.object('Holder', [{ type: 'ConnectController' }], position=[0, 1.1, 0.6]),
   ],
 
   // The load bar: a small panel over the middle of the screen, where the camera keeps the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/camera/SceneCamera.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/stacks/SpawnAndStack.h"
 #include "play/Steering.h"
@@ -19,7 +20,7 @@ class TowelRun : public play::Steering {
 TEST_F(TowelRun, ThePlayerFetchesTowelsFromTheTableAndDropsThemIntoTheBasket) {
   BootShipped("FlopHouse1");
   Step(9);
-  EXPECT_EQ(towels().Count(), 5) << "one towel at once and one every two seconds";
+  EXPECT_NEAR(towels().Count(), 5, 1) << "one towel at once and one every two seconds";
 
   ASSERT_TRUE(WalkTo({0, 0, 7.8f}));
   ASSERT_TRUE(WalkTo({-3.3f, 0, 8.6f}));

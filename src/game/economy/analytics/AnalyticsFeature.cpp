@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/economy/analytics/AnalyticsEnums.h"
 #include "game/economy/analytics/LiveBalances.h"
+#include "game/economy/carry/Carry.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/save/ISaveFeature.h"
@@ -451,16 +452,49 @@ void AnalyticsFeature::DetectQuit() {
 
 // --- The player's carry -------------------------------------------------------------------------
 
-// The carry comes with the carrying group; until then no carry registers.
-void AnalyticsFeature::SetPlayerCarry(Carry&) { _lastItemsCount = 0; }
+void AnalyticsFeature::SetPlayerCarry(Carry& carry) {
+  // The count starts from what this carry holds, not from an earlier shelter's carry.
+  _playerCarry = &carry;
+  _lastItemsCount = carry.count();
+}
 
-Carry* AnalyticsFeature::PlayerCarry() const { return nullptr; }
+Carry* AnalyticsFeature::PlayerCarry() const { return _playerCarry.Get(); }
 
-void AnalyticsFeature::LogCarryGet(std::string_view) {}
+namespace {
 
-void AnalyticsFeature::LogCarryDrop(std::string_view, int, bool, bool) {}
+/// The item kind of what the carry holds or last held, as the items events name it.
+std::string CarriedItemType(const Carry& carry) {
+  const auto& tag = carry.LastCarryingTag ? carry.LastCarryingTag : carry.CarryingTag;
+  return tag ? AnalyticsName(static_cast<ItemType>(tag->ItemType)) : std::string();
+}
 
-void AnalyticsFeature::CheckIfPlayRecycler() {}
+}  // namespace
+
+void AnalyticsFeature::LogCarryGet(std::string_view area) {
+  Carry* carry = PlayerCarry();
+  if (carry == nullptr) return;
+  int count = carry->count();
+  if (count <= _lastItemsCount) return;
+  LogItemsCollected(area, CarriedItemType(*carry), count - _lastItemsCount, carry->MaxCapacity());
+  _lastItemsCount = count;
+}
+
+void AnalyticsFeature::LogCarryDrop(std::string_view area, int stackCapacity, bool helperActive,
+                                    bool isBinned) {
+  Carry* carry = PlayerCarry();
+  if (carry == nullptr) return;
+  int count = carry->count();
+  if (count >= _lastItemsCount) return;
+  LogItemsPlaced(area, CarriedItemType(*carry), _lastItemsCount - count, carry->MaxCapacity(), stackCapacity,
+                 helperActive, isBinned);
+  _lastItemsCount = count;
+}
+
+void AnalyticsFeature::CheckIfPlayRecycler() {
+  Carry* carry = PlayerCarry();
+  if (!_isRecycleEventStarted || carry == nullptr || _world == nullptr || !carry->CanGive()) return;
+  _activeTime += _world->time.fixedDeltaTime;
+}
 
 // --- Incidents -----------------------------------------------------------------------------------
 

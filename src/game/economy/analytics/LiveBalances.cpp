@@ -8,14 +8,20 @@ namespace game {
 namespace {
 
 template <typename Manager>
-Manager* Live(engine::World* world) {
+Manager* Find(engine::World* world) {
   return world != nullptr ? Manager::BaseInstance(*world) : nullptr;
 }
 
 template <typename Manager>
 std::optional<std::uint64_t> BalanceOf(engine::World* world) {
-  if (Manager* manager = Live<Manager>(world)) return manager->balance();
+  if (Manager* manager = Find<Manager>(world)) return manager->balance();
   return std::nullopt;
+}
+
+template <typename Manager>
+std::uint64_t LastExpenseOf(engine::World* world) {
+  Manager* manager = Find<Manager>(world);
+  return manager != nullptr ? manager->LastExpense() : 0;
 }
 
 }  // namespace
@@ -29,15 +35,11 @@ std::optional<std::uint64_t> LiveBalances::Hard(engine::World* world) {
 std::optional<std::uint64_t> LiveBalances::Token(engine::World* world) {
   return BalanceOf<TokenManager>(world);
 }
-
 std::uint64_t LiveBalances::HardLastExpense(engine::World* world) {
-  CurrencyManager* gems = Live<CurrencyManager>(world);
-  return gems != nullptr ? gems->LastExpense() : 0;
+  return LastExpenseOf<CurrencyManager>(world);
 }
-
 std::uint64_t LiveBalances::TokenLastExpense(engine::World* world) {
-  TokenManager* tokens = Live<TokenManager>(world);
-  return tokens != nullptr ? tokens->LastExpense() : 0;
+  return LastExpenseOf<TokenManager>(world);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/analytics/LiveBalances.h"
+#include "game/economy/buy_pads/BuyingManager.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/framework/scene/SceneFeature.h"
 #include "game/kit/helpers/NumbersExtended.h"
@@ -14,11 +15,28 @@ namespace game {
 using engine::ProgressionLevel;
 using engine::ProgressionStatus;
 
-bool AnalyticsFeature::HasPurchaseSequence() const { return false; }
+namespace {
 
-bool AnalyticsFeature::OnlyOptionalPurchasesLeft() const { return false; }
+BuyingManager* PurchaseSequence(engine::World* world) {
+  return world != nullptr ? BuyingManager::Instance(*world) : nullptr;
+}
 
-void AnalyticsFeature::ReadPurchaseFigures() {}
+}  // namespace
+
+bool AnalyticsFeature::HasPurchaseSequence() const { return PurchaseSequence(_world) != nullptr; }
+
+bool AnalyticsFeature::OnlyOptionalPurchasesLeft() const {
+  BuyingManager* manager = PurchaseSequence(_world);
+  return manager != nullptr && manager->IsOnlyOptional();
+}
+
+void AnalyticsFeature::ReadPurchaseFigures() {
+  BuyingManager* manager = PurchaseSequence(_world);
+  if (manager == nullptr) return;
+  _requiredAmount = engine::SaturatingCast<int>(manager->MinCostToEndMission());
+  _upgradesAmount = engine::SaturatingCast<int>(manager->TotalCostToUnlockAvailableZones());
+  _upgradesAvailable = manager->CountOpenedZones();
+}
 
 void AnalyticsFeature::RestoreMissionNumber() {
   if (!_realMissionID) return;

@@ -301,30 +301,34 @@ void StackManager::AddFromCarry(engine::Transform* target) {
   GetByTag();
 }
 
-void StackManager::GetByTag() {
+Carry* StackManager::CarryThatCanGive() {
   Carry* carry = carryInstance.Get();
-  if (carry == nullptr || carry->isEmpty() || isFull() || !carry->CanGive()) return;
-  engine::Object* obj = Filter ? carry->RemoveByTag(FilterTags) : carry->Remove();
+  if (carry == nullptr || carry->isEmpty() || isFull() || !carry->CanGive()) return nullptr;
+  return carry;
+}
+
+void StackManager::TakeFromCarry(engine::Object* obj) {
   if (obj == nullptr) return;
   AddToStack(obj);
   SetCollectingParameters();
   OnGetObjectAction.Invoke(&obj->transform());
 }
 
+void StackManager::GetByTag() {
+  if (Carry* carry = CarryThatCanGive())
+    TakeFromCarry(Filter ? carry->RemoveByTag(FilterTags) : carry->Remove());
+}
+
 void StackManager::Get() {
-  Carry* carry = carryInstance.Get();
-  if (carry == nullptr || carry->isEmpty() || isFull() || !carry->CanGive()) return;
+  Carry* carry = CarryThatCanGive();
+  if (carry == nullptr) return;
   if (Filter) {
     bool wanted = std::any_of(FilterTags.begin(), FilterTags.end(), [&](const std::shared_ptr<Tag>& tag) {
       return tag && carry->CarryingTag && *tag == *carry->CarryingTag;
     });
     if (!wanted) return;
   }
-  engine::Object* obj = carry->Remove();
-  if (obj == nullptr) return;
-  AddToStack(obj);
-  SetCollectingParameters();
-  OnGetObjectAction.Invoke(&obj->transform());
+  TakeFromCarry(carry->Remove());
 }
 
 void StackManager::SetCollectingParameters() {

@@ -153,6 +153,9 @@ class StackManager : public engine::Component, public IObjectGiver, public IObje
   void FinalizeInitialization();
   engine::Task WaitForPlayer();
   static Carry* CarryOf(engine::Transform* target);
+  /// The partner carry when the stack may take from it now: it holds something and there is room.
+  Carry* CarryThatCanGive();
+  void TakeFromCarry(engine::Object* obj);
 
   std::vector<engine::Handle<engine::Object>> cells_;
   Vector3Int gridSize_{0, 0, 0};

@@ -10,6 +10,10 @@
 #include "game/economy/analytics/AnalyticsEnums.h"
 #include "game/economy/analytics/AnalyticsFixture.h"
 #include "game/economy/analytics/UiInteractionController.h"
+#include "game/economy/carry/CarryRig.h"
+#include "game/economy/currencies/CurrencyManager.h"
+#include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/currencies/TokenManager.h"
 
 namespace game::testing_analytics {
 namespace {
@@ -294,6 +298,161 @@ TEST_F(AnalyticsTest, AButtonPressIsReportedAndOnAPopupAlsoAnswersIt) {
     button.onClick();
     EXPECT_TRUE(TakeEvents().empty()) << "a disabled reporter lets go of its button";
   }
+}
+
+TEST_F(AnalyticsTest, DetectorsReportTheChangeSinceTheLastBalanceSeenAndThenSeeTheNewOne) {
+  AnalyticsFeature& feature = Start();
+  feature.DetectMoneyIncome("Reward", "Stack", "FH", 0);
+  EXPECT_TRUE(TakeEvents().empty()) << "no manager, no balance to compare";
+
+  engine::Object& managers = world.CreateObject("CurrencyManagers");
+  auto& money = managers.AddComponent<MoneyManager>();
+  auto& gems = managers.AddComponent<CurrencyManager>();
+  auto& tokens = managers.AddComponent<TokenManager>();
+  money.SetCount(100);
+  feature.SetSoftCurrencyValue(100);
+  gems.SetCount(10);
+  feature.SetHardCurrencyValue(10);
+  TakeEvents();
+
+  struct Case {
+    std::function<void()> change;
+    std::function<void()> detect;
+    std::vector<std::string> sent;
+  };
+  const std::vector<Case> cases = {
+      {[&] { money.Add(50, MoneySourceType::Other); },
+       [&] { feature.DetectMoneyIncome("Reward", "Stack", "FH", 0); },
+       {R"(incomeTransaction(currency="soft", currencyName="moneyFH1", amount=50, balance=150, category="Reward", )"
+        R"(source="Stack", missionID=1, area="FH", sourceLevel=0, SceneName="FlopHouse1"))"}},
+      {[] {}, [&] { feature.DetectMoneyIncome("Reward", "Stack", "FH", 0); }, {}},
+      {[&] { money.Buy(std::uint64_t{30}); },
+       [&] { feature.DetectMoneySpend("RoomUnlocked", "Bench", "FH", 1, "Mandatory"); },
+       {R"(spentTransaction(currency="soft", currencyName="moneyFH1", amount=30, balance=120, )"
+        R"(category="RoomUnlocked", source="Bench", missionID=1, SourceType="Mandatory", area="FH", sourceLevel=1, )"
+        R"(SceneName="FlopHouse1"))"}},
+      // A fall seen by an income detector sends nothing but is seen: the next income counts from it.
+      {[&] { money.Buy(std::uint64_t{20}); },
+       [&] { feature.DetectMoneyIncome("Reward", "Stack", "FH", 0); },
+       {}},
+      {[&] { money.Add(5, MoneySourceType::Other); },
+       [&] { feature.DetectMoneyIncome("Reward", "Tip", "FH", 0); },
+       {R"(incomeTransaction(currency="soft", currencyName="moneyFH1", amount=5, balance=105, category="Reward", )"
+        R"(source="Tip", missionID=1, area="FH", sourceLevel=0, SceneName="FlopHouse1"))"}},
+      // Two gem spendings between reports: the last expense goes out, with the final balance.
+      {[&] {
+         gems.Buy(std::uint64_t{3});
+         gems.Buy(std::uint64_t{2});
+       },
+       [&] { feature.DetectCurrencySpend("Boost", "Banner", "-", 0, "Optional"); },
+       {R"(spentTransaction(currency="hard", currencyName="diamonds", amount=2, balance=5, category="Boost", )"
+        R"(source="Banner", missionID=1, SourceType="Optional", area="-", sourceLevel=0, SceneName="FlopHouse1"))"}},
+      {[&] { gems.SetCount(9); },
+       [&] { feature.DetectCurrencyIncome("Reward", "Incident", "-", 0); },
+       {R"(incomeTransaction(currency="hard", currencyName="diamonds", amount=4, balance=9, category="Reward", )"
+        R"(source="Incident", missionID=1, area="-", sourceLevel=0, SceneName="FlopHouse1"))"}},
+      {[&] { tokens.SetCount(7); },
+       [&] { feature.DetectTokenIncome("Reward", "DailyTask", "-", 0); },
+       {R"(incomeTransaction(currency="meta", currencyName="token", amount=7, balance=7, category="Reward", )"
+        R"(source="DailyTask", missionID=1, area="-", sourceLevel=0, SceneName="FlopHouse1"))"}},
+      {[&] { tokens.Buy(std::uint64_t{4}); },
+       [&] { feature.DetectTokenSpend("Reward", "PlayerProgression", "-", 0); },
+       {R"(spentTransaction(currency="meta", currencyName="token", amount=4, balance=3, category="Reward", )"
+        R"(source="PlayerProgression", missionID=1, SourceType=none, area="-", sourceLevel=0, )"
+        R"(SceneName="FlopHouse1"))"}},
+      // Balances past 32 bits go out as the largest 32-bit number, never negative.
+      {[&] { money.SetCount(std::uint64_t{1} << 40); },
+       [&] { feature.DetectMoneyIncome("Reward", "Stack", "FH", 0); },
+       {R"(incomeTransaction(currency="soft", currencyName="moneyFH1", amount=2147483647, balance=2147483647, )"
+        R"(category="Reward", source="Stack", missionID=1, area="FH", sourceLevel=0, SceneName="FlopHouse1"))"}},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    cases[i].change();
+    cases[i].detect();
+    EXPECT_EQ(TakeEvents(), cases[i].sent) << "case " << i;
+  }
+  EXPECT_EQ(feature.LastSoftCurrencyAmount(), std::uint64_t{1} << 40);
+  EXPECT_EQ(feature.LastTokenAmount(), 3u);
+}
+
+/// The carry side: a carry world with the analytics feature bound before any carry is made.
+class CarryReportsTest : public testing::Test {
+ protected:
+  CarryReportsTest() {
+    rig.towel->ItemType = static_cast<int>(ItemType::towels);
+    publisher.Setup();
+    rig.world.services.Bind<engine::IPublisher>(&publisher);
+    feature = &rig.world.services.Own<AnalyticsFeature>(std::make_unique<AnalyticsFeature>());
+    rig.world.services.Inject(feature);
+    feature->Initialize();
+  }
+
+  std::vector<std::string> Take() {
+    std::vector<std::string> shown;
+    for (size_t i = seen; i < publisher.Events().size(); ++i) shown.push_back(Show(publisher.Events()[i]));
+    seen = publisher.Events().size();
+    return shown;
+  }
+
+  economy_test::CarryRig rig;
+  support::FakePublisher publisher;
+  AnalyticsFeature* feature = nullptr;
+  size_t seen = 0;
+};
+
+TEST_F(CarryReportsTest, ItemsEventsTellTheChangeOfThePlayersCarrySinceTheLastReport) {
+  Carry& first = rig.Carrier("Player", 5);
+  first.Add(&rig.Item({rig.towel}));
+  feature->SetPlayerCarry(first);
+  first.Add(&rig.Item({rig.towel}));
+  first.Add(&rig.Item({rig.towel}));
+  Take();
+  feature->LogCarryGet("Laundry");
+  feature->LogCarryGet("Laundry");
+  first.Remove();
+  feature->LogCarryGet("Laundry");
+  feature->LogCarryDrop("Showers", 10, true, false);
+  feature->LogCarryDrop("Showers", 10, true, false);
+  EXPECT_EQ(
+      Take(),
+      (std::vector<std::string>{
+          R"(itemsCollected(missionID=1, area="Laundry", itemType="towels", itemsAmount=2, capacity=5, )"
+          R"(activeStarEvent=false, activeRecycleEvent=false, SceneName="FlopHouse1"))",
+          R"(itemsPlaced(missionID=1, area="Showers", itemType="towels", itemsAmount=1, capacity=5, )"
+          R"(itemsRequired=10, helperActive=true, activeStarEvent=false, activeRecycleEvent=false, )"
+          R"(isBinned=false, SceneName="FlopHouse1"))"}))
+      << "registering counts what the carry holds; a report without a change sends nothing";
+
+  // The next shelter's carry starts from its own count, not from the old carry's.
+  Carry& next = rig.Carrier("Player", 5);
+  next.Add(&rig.Item({rig.towel}));
+  feature->SetPlayerCarry(next);
+  rig.world.DestroyImmediate(first.object());
+  next.Add(&rig.Item({rig.towel}));
+  feature->LogCarryGet("Laundry");
+  auto sent = Take();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("itemsAmount=1,"), std::string::npos) << sent[0];
+
+  rig.world.DestroyImmediate(next.object());
+  feature->LogCarryGet("Laundry");
+  feature->LogCarryDrop("Showers", 1, false, true);
+  EXPECT_TRUE(Take().empty()) << "without a live carry nothing is reported";
+}
+
+TEST_F(CarryReportsTest, ARecycleEventCountsAsActiveTheStepsInWhichThePlayerHasSomethingToGive) {
+  Carry& player = rig.Carrier("Player", 5);
+  feature->SetPlayerCarry(player);
+  feature->CheckIfPlayRecycler();
+  feature->DetectRecycleEventStarted(2, 1);
+  for (int i = 0; i < 80; ++i) feature->CheckIfPlayRecycler();
+  player.Add(&rig.Item({rig.towel}));
+  for (int i = 0; i < 60; ++i) feature->CheckIfPlayRecycler();
+  feature->DetectRecycleEventEnded(2, 100, "soft", 1);
+  feature->CheckIfPlayRecycler();
+  auto sent = Take();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_NE(sent[1].find("activeEventDuration=1, machineBoostUsed=false"), std::string::npos) << sent[1];
 }
 
 }  // namespace

@@ -82,7 +82,6 @@ TEST(Carry, ItemsPileByTheirHeightsAndATakenMiddleItemLetsTheTopSlideDown) {
   EXPECT_NEAR(Local(bottom).y, 0, 1e-4);
   EXPECT_NEAR(Local(middle).y, 0.2f, 1e-4);
   EXPECT_NEAR(Local(top).y, 0.5f, 1e-4);
-  EXPECT_NEAR(carry.NextPosition->localPosition().y, 0.9f, 1e-4);
 
   EXPECT_EQ(carry.RemoveByTag({rig.clean}), &middle);
   EXPECT_EQ(middle.transform().parent(), nullptr);

@@ -5,6 +5,7 @@
 
 #include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/analytics/AnalyticsFixture.h"
+#include "game/economy/buy_pads/BuyPadRig.h"
 #include "game/economy/missions/AnalitycsMission.h"
 
 namespace game::testing_analytics {
@@ -143,6 +144,79 @@ TEST_F(ScriptedStepTest, AMiniLevelCompletesAtOnceUnlessItIsTheLast) {
   EXPECT_EQ(TakeProgressions(), (Progressions{R"(SubMission started 1 [miniMissionName="Mop"])",
                                               "SubMission completed 0 []", "SubMission completed 0 []",
                                               R"(SubMission started 2 [miniMissionName="Towels"])"}));
+}
+
+/// One run of the first shelter with its pads, the analytics feature made at start-up and a
+/// publisher that keeps what it was told; the save files outlive the run.
+struct PadRun {
+  explicit PadRun(platform::MemoryStorage& storage) : shelter(storage) {
+    engine::World& world = shelter.world;
+    world.buildList = {"LoadApp", "FlopHouse1"};
+    world.KeepAcrossLoads(*world.Find("Player"));
+    world.LoadScene("FlopHouse1");
+    publisher.Setup();
+    world.services.Bind<engine::IPublisher>(&publisher);
+    analytics = &world.services.Own<AnalyticsFeature>(std::make_unique<AnalyticsFeature>());
+    world.services.Inject(analytics);
+    analytics->Initialize();
+    bench = &shelter.Pad("Bench", 10);
+    beds = &shelter.Pad("Beds", 999);
+    plant = &shelter.Pad("Plant", 999);
+    shelter.Manager({buy_pads_test::Stage(*bench), buy_pads_test::Stage(*beds, {plant})}, {40, 60});
+  }
+
+  Progressions Take() {
+    Progressions shown;
+    for (size_t i = seen; i < publisher.Progressions().size(); ++i)
+      shown.push_back(Show(publisher.Progressions()[i]));
+    seen = publisher.Progressions().size();
+    return shown;
+  }
+
+  support::FakePublisher publisher;
+  buy_pads_test::Shelter shelter;
+  AnalyticsFeature* analytics = nullptr;
+  BuyController* bench = nullptr;
+  BuyController* beds = nullptr;
+  BuyController* plant = nullptr;
+  size_t seen = 0;
+};
+
+TEST(MissionsOfThePurchaseSequence, MandatoryPadsRunTheMissionsAndAReturnToAFinishedShelterIsAnnounced) {
+  platform::MemoryStorage storage;
+  {
+    PadRun run(storage);
+    EXPECT_EQ(run.Take(), Progressions{Started(1, "Tutorial")});
+    run.shelter.Buy(*run.bench);
+    auto sent = run.Take();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], Completed("Tutorial"));
+    EXPECT_NE(sent[1].find("Mission started 2 ["), std::string::npos) << sent[1];
+    EXPECT_NE(sent[1].find("requiredAmount=40, upgradesAmount=40, upgradesAvailable=1, "
+                           R"(missionName="Bench - activated!")"),
+              std::string::npos)
+        << sent[1];
+    run.shelter.Buy(*run.beds);
+    sent = run.Take();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], Completed("Bench - activated!"));
+    EXPECT_NE(sent[1].find("Mission started 3 ["), std::string::npos) << sent[1];
+  }
+  {
+    // The next run loads the progress and waits for the shelter's purchase sequence: only the
+    // optional plant is left, so the return to the first shelter is announced.
+    PadRun run(storage);
+    EXPECT_TRUE(run.Take().empty());
+    run.shelter.Steps(2.5);
+    auto sent = run.Take();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("Mission started 10001 ["), std::string::npos) << sent[0];
+    EXPECT_NE(sent[0].find(R"(missionName="Return in FH 1")"), std::string::npos) << sent[0];
+    EXPECT_EQ(run.analytics->GetMissionId(), 10001);
+    run.analytics->SaveProgress();
+    auto* saves = run.shelter.world.services.Get<ISaveFeature>();
+    EXPECT_EQ(saves->Load<int>("CurrentMissionID", 0, SaveFileVariant::General), 3);
+  }
 }
 
 }  // namespace
