@@ -85,6 +85,19 @@ local playerTag = ['Tags/Player'];
     s.object(name, [s.meshRenderer('models/floor_patch', tint=tint, castShadows=false)],
              position=position, scale=[size[0], 1, size[1]], active=false),
 
+  // The money a player starts a shelter with, granted once per shelter file, so that a fresh
+  // player can pay for the first pad.
+  startMoney(name='Start Money')::
+    s.object(name, [
+      { type: 'StartMoneyController', config: 'Configs/StartMoneyConfig' },
+      {
+        type: 'OneTimeActivator',
+        Key: 'StartMoneyGranted',
+        OnActivated: [s.call(name, 'ApplyStartMoney', 'StartMoneyController')],
+      },
+      { type: 'OnAwake', onAwake: [s.call(name, 'Activate', 'OneTimeActivator')] },
+    ]),
+
   stage(mandatory, optional=[]):: { Mandatory: mandatory, Optional: optional },
 
   buyingManager(stages, name='Buying Manager')::

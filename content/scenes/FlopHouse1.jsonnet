@@ -52,6 +52,7 @@ local sequence = [
               hints.padHint('Money Stack Pad', 'Set up a money stack', '💵', reward=40)),
   hints.onPad(pads.buyPad('Beds Pad', 120, [2.5, 0, 0], '🛏️', unlocks=['Bed 2', 'Bed 3']),
               hints.padHint('Beds Pad', 'Add two more beds', '🛏️', reward=60)),
+  pads.startMoney(),
   pads.buyingManager([
     pads.stage('Bench Pad'),
     pads.stage('Sleeping Area Pad', optional=['Plant Pad']),

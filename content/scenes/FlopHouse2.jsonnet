@@ -15,6 +15,7 @@ local sequence = [
   pads.buyPad('Bench Pad', 20, [-2, 0, -4], '🪑', unlocks=['Bench']),
   pads.buyPad('Plant Pad', 30, [2, 0, -8], '🪴', unlocks=['Plant']),
   pads.buyPad('Dining Area Pad', 80, [2, 0, -1], '🍲', unlocks=['Dining Area', 'Dining Bench']),
+  pads.startMoney(),
   pads.buyingManager([
     pads.stage('Bench Pad', optional=['Plant Pad']),
     pads.stage('Dining Area Pad'),

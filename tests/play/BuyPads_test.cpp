@@ -30,10 +30,10 @@ TEST_F(BuyPads, AFreshPlayerPaysForTheFirstPadsAndTheNextOnesOpen) {
   EXPECT_TRUE(Active("Bench Pad"));
   EXPECT_FALSE(Active("Sleeping Area Pad")) << "pads start hidden until their stage opens";
   EXPECT_FALSE(Active("Bench"));
-  EXPECT_EQ(Money(), 0u);
+  uint64_t granted = Money();
   Collect(8);
   uint64_t before = Money();
-  ASSERT_GE(before, 10u) << "the player collects money from the shelter's money stack";
+  ASSERT_GT(before, granted) << "the player collects money from the shelter's money stack";
 
   ASSERT_TRUE(StandOn("Bench Pad"));
   EXPECT_EQ(Money(), before - 10);
