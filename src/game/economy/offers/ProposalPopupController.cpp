@@ -153,25 +153,17 @@ bool ProposalPopupController::RvReady() const {
 
 void ProposalPopupController::AnalyticsRvAvailable() {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  _analyticsFeature->LogRvAvailable(offer->SpreeUse() ? std::string("Spree") : offer->Area(),
-                                    offer->Location(), offer->DescriptionText());
+  if (offer != nullptr && RvReady()) offer->ReportRvAvailable();
 }
 
 void ProposalPopupController::AnalyticsRvClicked() {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  _analyticsFeature->LogRvClicked(offer->Area(), offer->Location(), offer->locationDetailed());
+  if (offer != nullptr && RvReady()) offer->ReportRvClicked();
 }
 
 void ProposalPopupController::AnalyticsRvResult(bool success) {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  if (success) {
-    _analyticsFeature->LogRvWatched(offer->Area(), offer->Location(), offer->locationDetailed());
-  } else {
-    _analyticsFeature->LogRvFailed(offer->Area(), offer->Location(), offer->locationDetailed());
-  }
+  if (offer != nullptr && RvReady()) offer->ReportRvResult(success);
 }
 
 void ProposalPopupController::OnDestroyed() {

@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/CurrencyManager.h"
-#include "game/economy/offers/IShopOpener.h"
+#include "game/economy/currency_bar/IShopOpener.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/kit/formatting/CustomColors.h"
 #include "game/kit/formatting/RichTextWriter.h"
@@ -172,13 +172,7 @@ void RewardedVideoBannerManager::VideoAnswered(const engine::Handle<RewardedVide
     offer->ClearSpree();
     offer->onRewardedVideoFailed.Invoke();
   }
-  if (RvReady() && _analyticsFeature != nullptr && started.Get() != nullptr) {
-    if (success) {
-      _analyticsFeature->LogRvWatched(offer->Area(), offer->Location(), offer->locationDetailed());
-    } else {
-      _analyticsFeature->LogRvFailed(offer->Area(), offer->Location(), offer->locationDetailed());
-    }
-  }
+  if (RvReady() && started.Get() != nullptr) offer->ReportRvResult(success);
   if (currentConfig == started) CloseBanner();
 }
 
@@ -247,6 +241,7 @@ bool RewardedVideoBannerManager::RvReady() const {
 }
 
 void RewardedVideoBannerManager::SendAnalyticsRVAvailable(RewardedVideoConfig* offer) {
+  // Under the offer's own area, spree or not.
   if (offer == nullptr || _analyticsFeature == nullptr) return;
   _analyticsFeature->LogRvAvailable(offer->Area(), offer->Location(), offer->DescriptionText());
 }
@@ -258,25 +253,17 @@ void RewardedVideoBannerManager::Analytic_RVAvailable(RewardedVideoConfig* offer
 
 void RewardedVideoBannerManager::AnalyticsRvAvailable() {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  _analyticsFeature->LogRvAvailable(offer->SpreeUse() ? std::string("Spree") : offer->Area(),
-                                    offer->Location(), offer->DescriptionText());
+  if (offer != nullptr && RvReady()) offer->ReportRvAvailable();
 }
 
 void RewardedVideoBannerManager::AnalyticsRvClicked() {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  _analyticsFeature->LogRvClicked(offer->Area(), offer->Location(), offer->locationDetailed());
+  if (offer != nullptr && RvReady()) offer->ReportRvClicked();
 }
 
 void RewardedVideoBannerManager::AnalyticsRvResult(bool success) {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  if (success) {
-    _analyticsFeature->LogRvWatched(offer->Area(), offer->Location(), offer->locationDetailed());
-  } else {
-    _analyticsFeature->LogRvFailed(offer->Area(), offer->Location(), offer->locationDetailed());
-  }
+  if (offer != nullptr && RvReady()) offer->ReportRvResult(success);
 }
 
 void RewardedVideoBannerManager::OnDestroyed() {

@@ -32,6 +32,25 @@ void RewardedVideoConfig::SendAnalytics() {
                                          asset.SourceLevel, EnumText(asset.SourceType));
 }
 
+void RewardedVideoConfig::ReportRvAvailable() {
+  if (_analyticsFeature == nullptr) return;
+  _analyticsFeature->LogRvAvailable(SpreeUse() ? std::string("Spree") : Area(), Location(),
+                                    DescriptionText());
+}
+
+void RewardedVideoConfig::ReportRvClicked() {
+  if (_analyticsFeature != nullptr) _analyticsFeature->LogRvClicked(Area(), Location(), locationDetailed());
+}
+
+void RewardedVideoConfig::ReportRvResult(bool watched) {
+  if (_analyticsFeature == nullptr) return;
+  if (watched) {
+    _analyticsFeature->LogRvWatched(Area(), Location(), locationDetailed());
+  } else {
+    _analyticsFeature->LogRvFailed(Area(), Location(), locationDetailed());
+  }
+}
+
 void RewardedVideoConfig::SetMoneyDescription(int amount) {
   SetDescriptionText(fmt::format("+${0}", amount));
 }

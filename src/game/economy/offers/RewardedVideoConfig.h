@@ -90,6 +90,11 @@ class RewardedVideoConfig : public BaseController<BannerConfig> {
   std::string locationDetailed();
   /// Reports the gem spend of a purchase; an empty source becomes the offer's object name.
   void SendAnalytics();
+  /// The rewarded-video reports of this offer; the caller sends them only while a video is
+  /// ready. The offer is reported under the area "Spree" while its spree runs.
+  void ReportRvAvailable();
+  void ReportRvClicked();
+  void ReportRvResult(bool watched);
 
   /// Wired forms: the source or the area become the offer's object name.
   void SetSourceToName() { SetSource(name()); }
