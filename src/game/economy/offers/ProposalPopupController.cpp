@@ -102,18 +102,8 @@ void ProposalPopupController::PlayRewardedVideo() {
   RewardedVideoConfig* offer = started.Get();
   if (offer == nullptr) return;
   AnalyticsRvClicked();
-  if (_analyticsFeature != nullptr)
-    _analyticsFeature->PopUp_Click(offer->Location(), "playRV", kRequiredClick);
-  if (_rewardedAds == nullptr) {
-    VideoAnswered(started, false);
-    return;
-  }
-  engine::Handle<ProposalPopupController> self(this);
-  _rewardedAds->PlayRewardedVideo(
-      [self, started](bool success) {
-        if (ProposalPopupController* popup = self.Get()) popup->VideoAnswered(started, success);
-      },
-      offer->Location());
+  offer->PlayVideo(_rewardedAds, engine::Handle<engine::Thing>(this),
+                   [this, started](bool success) { VideoAnswered(started, success); });
 }
 
 void ProposalPopupController::RVResult(bool success) { VideoAnswered(currentConfig, success); }

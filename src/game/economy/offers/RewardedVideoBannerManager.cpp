@@ -129,18 +129,8 @@ void RewardedVideoBannerManager::PlayRewardedVideo() {
   RewardedVideoConfig* offer = started.Get();
   if (offer == nullptr) return;
   AnalyticsRvClicked();
-  if (_analyticsFeature != nullptr)
-    _analyticsFeature->PopUp_Click(offer->Location(), "playRV", kRequiredClick);
-  if (_adsFeature == nullptr) {
-    VideoAnswered(started, false);
-    return;
-  }
-  engine::Handle<RewardedVideoBannerManager> self(this);
-  _adsFeature->PlayRewardedVideo(
-      [self, started](bool success) {
-        if (RewardedVideoBannerManager* manager = self.Get()) manager->VideoAnswered(started, success);
-      },
-      offer->Location());
+  offer->PlayVideo(_adsFeature, engine::Handle<engine::Thing>(this),
+                   [this, started](bool success) { VideoAnswered(started, success); });
 }
 
 void RewardedVideoBannerManager::TryToBuy(RewardedVideoConfig* offer) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/economy/analytics/AnalyticsFeature.h"
+#include "game/framework/ads/AdsFeature.h"
 
 namespace game {
 
@@ -49,6 +50,20 @@ void RewardedVideoConfig::ReportRvResult(bool watched) {
   } else {
     _analyticsFeature->LogRvFailed(Area(), Location(), locationDetailed());
   }
+}
+
+void RewardedVideoConfig::PlayVideo(AdsFeature* ads, engine::Handle<engine::Thing> owner,
+                                    std::function<void(bool)> answered) {
+  if (_analyticsFeature != nullptr) _analyticsFeature->PopUp_Click(Location(), "playRV", "requiredClick");
+  if (ads == nullptr) {
+    answered(false);
+    return;
+  }
+  ads->PlayRewardedVideo(
+      [owner, answered = std::move(answered)](bool success) {
+        if (owner.IsAlive()) answered(success);
+      },
+      Location());
 }
 
 void RewardedVideoConfig::SetMoneyDescription(int amount) {
