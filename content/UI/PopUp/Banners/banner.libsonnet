@@ -6,11 +6,11 @@ local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local ui = import 'UI/ui.libsonnet';
 
-local bigButton(name, position, colour, children, onClick) = s.object(name, [
+local bigButton(name, position, colour, children, onClick, extra=[]) = s.object(name, [
   ui.place([0.5, 0.5], [410, 180], position),
   ui.panel(colour, radius=52, outline=p.ink, outlineWidth=6),
   ui.button(onClick),
-], children);
+] + extra, children);
 
 // A call to the manager that owns the view, when the view's buttons are bound in content.
 local press(manager, operation) =
@@ -86,7 +86,7 @@ local press(manager, operation) =
       bigButton('Video', [225, 0], p.teal, [
         s.object('Play', [ui.place([0.5, 0.5], [100, 100], [-110, 0]), ui.label('▶', size=72, outline=p.ink, outlineWidth=5)]),
         s.object('Text', [ui.place([0.5, 0.5], [240, 110], [50, 0]), ui.label('Watch', size=64, outline=p.ink, outlineWidth=5)]),
-      ], press(manager, 'PlayRewardedVideo')),
+      ], press(manager, 'PlayRewardedVideo'), [{ type: 'RV_Button' }]),
     ]),
     s.object('Free', [
       ui.place([0.5, 1], [600, 180], [0, -130]),

@@ -102,18 +102,8 @@ void ProposalPopupController::PlayRewardedVideo() {
   RewardedVideoConfig* offer = started.Get();
   if (offer == nullptr) return;
   AnalyticsRvClicked();
-  if (_analyticsFeature != nullptr)
-    _analyticsFeature->PopUp_Click(offer->Location(), "playRV", kRequiredClick);
-  if (_rewardedAds == nullptr) {
-    VideoAnswered(started, false);
-    return;
-  }
-  engine::Handle<ProposalPopupController> self(this);
-  _rewardedAds->PlayRewardedVideo(
-      [self, started](bool success) {
-        if (ProposalPopupController* popup = self.Get()) popup->VideoAnswered(started, success);
-      },
-      offer->Location());
+  offer->PlayVideo(_rewardedAds, engine::Handle<engine::Thing>(this),
+                   [this, started](bool success) { VideoAnswered(started, success); });
 }
 
 void ProposalPopupController::RVResult(bool success) { VideoAnswered(currentConfig, success); }
@@ -153,25 +143,17 @@ bool ProposalPopupController::RvReady() const {
 
 void ProposalPopupController::AnalyticsRvAvailable() {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  _analyticsFeature->LogRvAvailable(offer->SpreeUse() ? std::string("Spree") : offer->Area(),
-                                    offer->Location(), offer->DescriptionText());
+  if (offer != nullptr && RvReady()) offer->ReportRvAvailable();
 }
 
 void ProposalPopupController::AnalyticsRvClicked() {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  _analyticsFeature->LogRvClicked(offer->Area(), offer->Location(), offer->locationDetailed());
+  if (offer != nullptr && RvReady()) offer->ReportRvClicked();
 }
 
 void ProposalPopupController::AnalyticsRvResult(bool success) {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  if (success) {
-    _analyticsFeature->LogRvWatched(offer->Area(), offer->Location(), offer->locationDetailed());
-  } else {
-    _analyticsFeature->LogRvFailed(offer->Area(), offer->Location(), offer->locationDetailed());
-  }
+  if (offer != nullptr && RvReady()) offer->ReportRvResult(success);
 }
 
 void ProposalPopupController::OnDestroyed() {

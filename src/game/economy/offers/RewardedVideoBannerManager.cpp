@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/CurrencyManager.h"
-#include "game/economy/offers/IShopOpener.h"
+#include "game/economy/currency_bar/IShopOpener.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/kit/formatting/CustomColors.h"
 #include "game/kit/formatting/RichTextWriter.h"
@@ -129,18 +129,8 @@ void RewardedVideoBannerManager::PlayRewardedVideo() {
   RewardedVideoConfig* offer = started.Get();
   if (offer == nullptr) return;
   AnalyticsRvClicked();
-  if (_analyticsFeature != nullptr)
-    _analyticsFeature->PopUp_Click(offer->Location(), "playRV", kRequiredClick);
-  if (_adsFeature == nullptr) {
-    VideoAnswered(started, false);
-    return;
-  }
-  engine::Handle<RewardedVideoBannerManager> self(this);
-  _adsFeature->PlayRewardedVideo(
-      [self, started](bool success) {
-        if (RewardedVideoBannerManager* manager = self.Get()) manager->VideoAnswered(started, success);
-      },
-      offer->Location());
+  offer->PlayVideo(_adsFeature, engine::Handle<engine::Thing>(this),
+                   [this, started](bool success) { VideoAnswered(started, success); });
 }
 
 void RewardedVideoBannerManager::TryToBuy(RewardedVideoConfig* offer) {
@@ -172,13 +162,7 @@ void RewardedVideoBannerManager::VideoAnswered(const engine::Handle<RewardedVide
     offer->ClearSpree();
     offer->onRewardedVideoFailed.Invoke();
   }
-  if (RvReady() && _analyticsFeature != nullptr && started.Get() != nullptr) {
-    if (success) {
-      _analyticsFeature->LogRvWatched(offer->Area(), offer->Location(), offer->locationDetailed());
-    } else {
-      _analyticsFeature->LogRvFailed(offer->Area(), offer->Location(), offer->locationDetailed());
-    }
-  }
+  if (RvReady() && started.Get() != nullptr) offer->ReportRvResult(success);
   if (currentConfig == started) CloseBanner();
 }
 
@@ -247,6 +231,7 @@ bool RewardedVideoBannerManager::RvReady() const {
 }
 
 void RewardedVideoBannerManager::SendAnalyticsRVAvailable(RewardedVideoConfig* offer) {
+  // Under the offer's own area, spree or not.
   if (offer == nullptr || _analyticsFeature == nullptr) return;
   _analyticsFeature->LogRvAvailable(offer->Area(), offer->Location(), offer->DescriptionText());
 }
@@ -258,25 +243,17 @@ void RewardedVideoBannerManager::Analytic_RVAvailable(RewardedVideoConfig* offer
 
 void RewardedVideoBannerManager::AnalyticsRvAvailable() {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  _analyticsFeature->LogRvAvailable(offer->SpreeUse() ? std::string("Spree") : offer->Area(),
-                                    offer->Location(), offer->DescriptionText());
+  if (offer != nullptr && RvReady()) offer->ReportRvAvailable();
 }
 
 void RewardedVideoBannerManager::AnalyticsRvClicked() {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  _analyticsFeature->LogRvClicked(offer->Area(), offer->Location(), offer->locationDetailed());
+  if (offer != nullptr && RvReady()) offer->ReportRvClicked();
 }
 
 void RewardedVideoBannerManager::AnalyticsRvResult(bool success) {
   RewardedVideoConfig* offer = currentConfig.Get();
-  if (offer == nullptr || !RvReady() || _analyticsFeature == nullptr) return;
-  if (success) {
-    _analyticsFeature->LogRvWatched(offer->Area(), offer->Location(), offer->locationDetailed());
-  } else {
-    _analyticsFeature->LogRvFailed(offer->Area(), offer->Location(), offer->locationDetailed());
-  }
+  if (offer != nullptr && RvReady()) offer->ReportRvResult(success);
 }
 
 void RewardedVideoBannerManager::OnDestroyed() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/economy/analytics/AnalyticsFeature.h"
+#include "game/framework/ads/AdsFeature.h"
 
 namespace game {
 
@@ -30,6 +31,39 @@ void RewardedVideoConfig::SendAnalytics() {
   if (_analyticsFeature == nullptr) return;
   _analyticsFeature->DetectCurrencySpend(EnumText(asset.Category), asset.Source, asset.Area,
                                          asset.SourceLevel, EnumText(asset.SourceType));
+}
+
+void RewardedVideoConfig::ReportRvAvailable() {
+  if (_analyticsFeature == nullptr) return;
+  _analyticsFeature->LogRvAvailable(SpreeUse() ? std::string("Spree") : Area(), Location(),
+                                    DescriptionText());
+}
+
+void RewardedVideoConfig::ReportRvClicked() {
+  if (_analyticsFeature != nullptr) _analyticsFeature->LogRvClicked(Area(), Location(), locationDetailed());
+}
+
+void RewardedVideoConfig::ReportRvResult(bool watched) {
+  if (_analyticsFeature == nullptr) return;
+  if (watched) {
+    _analyticsFeature->LogRvWatched(Area(), Location(), locationDetailed());
+  } else {
+    _analyticsFeature->LogRvFailed(Area(), Location(), locationDetailed());
+  }
+}
+
+void RewardedVideoConfig::PlayVideo(AdsFeature* ads, engine::Handle<engine::Thing> owner,
+                                    std::function<void(bool)> answered) {
+  if (_analyticsFeature != nullptr) _analyticsFeature->PopUp_Click(Location(), "playRV", "requiredClick");
+  if (ads == nullptr) {
+    answered(false);
+    return;
+  }
+  ads->PlayRewardedVideo(
+      [owner, answered = std::move(answered)](bool success) {
+        if (owner.IsAlive()) answered(success);
+      },
+      Location());
 }
 
 void RewardedVideoConfig::SetMoneyDescription(int amount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 namespace game {
 
+class AdsFeature;
 class AnalyticsFeature;
 
 /// One offer in a scene: the asset with its texts, price and spree, the icon shown with it,
@@ -90,6 +92,14 @@ class RewardedVideoConfig : public BaseController<BannerConfig> {
   std::string locationDetailed();
   /// Reports the gem spend of a purchase; an empty source becomes the offer's object name.
   void SendAnalytics();
+  /// The rewarded-video reports of this offer; the caller sends them only while a video is
+  /// ready. The offer is reported under the area "Spree" while its spree runs.
+  void ReportRvAvailable();
+  void ReportRvClicked();
+  void ReportRvResult(bool watched);
+  /// Reports the press for a video ("playRV"), plays the offer's video and hands its answer to
+  /// `answered` while `owner` lives; without an ad service the answer is false at once.
+  void PlayVideo(AdsFeature* ads, engine::Handle<engine::Thing> owner, std::function<void(bool)> answered);
 
   /// Wired forms: the source or the area become the offer's object name.
   void SetSourceToName() { SetSource(name()); }

@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/CurrencyManager.h"
-#include "game/economy/offers/IShopOpener.h"
+#include "game/economy/currency_bar/IShopOpener.h"
 #include "game/economy/offers/RewardedVideoBannerManager.h"
 #include "game/economy/offers/RewardedVideoConfig.h"
 #include "game/framework/ads/AdsFeature.h"

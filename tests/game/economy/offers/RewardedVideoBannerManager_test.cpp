@@ -204,3 +204,38 @@ TEST(RewardedVideoBannerManager, AManagerThatGoesLetsGoOfTheViewAndItsWaiters) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> PopupResults(const support::FakePublisher& publisher) {
+  std::vector<std::string> results;
+  for (const auto& event : publisher.EventsNamed("popupAction")) {
+    auto result = event.Find("popupResult");
+    results.push_back(result ? std::get<std::string>(*result) : "?");
+  }
+  return results;
+}
+
+TEST(RewardedVideoBannerManager, EachShowingReportsOneOpeningAndOneAnswerAndVideosOnlyWhileOneIsReady) {
+  OfferRig rig;
+  auto& offer = rig.Offer("Boost");
+  rig.manager->ShowBanner(&offer);
+  rig.video->Click();
+  rig.Settle();
+  rig.manager->ShowBanner(&offer);
+  rig.close->Click();
+  EXPECT_EQ(PopupResults(rig.publisher),
+            (std::vector<std::string>{"popupOpen", "playRV", "popupOpen", "close"}));
+  EXPECT_EQ(rig.publisher.EventsNamed("rvClicked").size(), 1u);
+  EXPECT_EQ(rig.publisher.EventsNamed("rvWatched").size(), 1u);
+
+  rig.publisher.SetRewardedReady(false);
+  rig.manager->ShowBanner(&offer);
+  rig.video->Click();
+  rig.Settle();
+  EXPECT_EQ(rig.publisher.EventsNamed("rvClicked").size(), 1u) << "no video ready, no video report";
+  EXPECT_EQ(rig.publisher.EventsNamed("rvFailed").size(), 0u);
+  EXPECT_FALSE(rig.manager->IsBannerActive()) << "a video that cannot show fails at once";
+}
+
+}  // namespace
