@@ -148,9 +148,9 @@ local exitOf(exit) =
       + [
         // The shelter's savers: saved when the player leaves, loaded as the shelter starts.
         s.object('Saves', [save.saveLoadController([exitName(e) + '/Pad' for e in exits])]),
-        // The shelter's own screen, under the run's interface: the settings corner.
+        // The shelter's own screen, over the run's interface so that its panel covers the hint card.
         s.object('Shelter UI', [
-          { type: 'Canvas', sortOrder: 5, referenceSize: [1080, 1920], match: 'expand' },
+          { type: 'Canvas', sortOrder: 12, referenceSize: [1080, 1920], match: 'expand' },
           { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] },
         ], [s.instance('UI/Settings/SettingsButton')], layer='UI'),
         s.object('Shelter Start', [

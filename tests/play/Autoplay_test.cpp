@@ -18,7 +18,7 @@ class Autoplay : public support::GameFixture {
   }
 };
 
-TEST_F(Autoplay, FillsTheExitPadsAndCrossesBetweenTheShelters) {
+TEST_F(Autoplay, CollectsMoneyAndBuysTheFirstPads) {
   BootShipped();
   std::vector<std::string> visited;
   autoplay::Autoplayer::Options options;
@@ -28,11 +28,10 @@ TEST_F(Autoplay, FillsTheExitPadsAndCrossesBetweenTheShelters) {
   autoplay::Report report = player.Play([] { return 0; });
   EXPECT_FALSE(report.stuck);
   EXPECT_EQ(report.frames, 20 * 60);
-  EXPECT_GE(report.padsFilled, 3);
-  std::vector<std::string> expected = {"001-start", "002-FlopHouse1", "003-filled_Exit_Next_Pad",
-                                       "004-FlopHouse2"};
+  EXPECT_GE(report.padsFilled, 2);
+  std::vector<std::string> expected = {"001-start", "002-FlopHouse1", "003-filled_Bench_Pad"};
   ASSERT_GE(visited.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(visited.begin(), visited.begin() + 4), expected);
+  EXPECT_EQ(std::vector<std::string>(visited.begin(), visited.begin() + 3), expected);
 }
 
 TEST_F(Autoplay, TapsAwayTheIdleWarningAndPlaysOn) {

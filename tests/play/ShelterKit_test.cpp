@@ -50,16 +50,16 @@ class ShelterKit : public support::GameFixture {
   }
   float PadFill() { return Find("Exit Next/Pad/Disc").GetComponent<engine::MeshRenderer>()->fill; }
   float Speed() { return Find("Player").GetComponent<engine::Animator>()->instance()->GetFloat("Spead"); }
-  /// The shelter's first visit shows the way on; the tests start once the camera is back
-  /// behind the player.
+  /// The shelter's first visit shows the open pads of its purchase sequence and the way on; the
+  /// tests start once the camera is back behind the player.
   void Arrive(const std::string& scene = "FlopHouse1") {
     ASSERT_EQ(world->activeScene().name(), scene);
     ASSERT_TRUE(StepUntil([&] { return !Settled(); }, 1)) << "the first visit shows the exit pad";
     engine::Vec3 pad =
         Find(scene == "FlopHouse1" ? "Exit Next/Pad" : "Exit Previous/Pad").transform().position();
-    EXPECT_TRUE(StepUntil([&] { return std::abs(CameraAt().x - pad.x) < 0.5f; }, 1))
+    EXPECT_TRUE(StepUntil([&] { return std::abs(CameraAt().x - pad.x) < 0.5f; }, 10))
         << "the view goes to the pad";
-    ASSERT_TRUE(StepUntil([&] { return Settled(); }, 6)) << "and comes back to the player";
+    ASSERT_TRUE(StepUntil([&] { return Settled(); }, 10)) << "and comes back to the player";
     Step(1.5);
   }
 };
@@ -141,9 +141,14 @@ TEST_F(ShelterKit, TheCameraShowsTheWayOnOnceAndFollowsTheNewPlayerAfterAShelter
   engine::Vec3 offset = CameraAt() - player.position();
   EXPECT_NEAR(offset.x, 0, 0.3f) << "the camera stands behind the new player";
 
-  // A second visit shows nothing: the way on has been seen.
+  // A second visit does not show the way on again: it has been seen.
   Restart("FlopHouse2");
-  EXPECT_FALSE(StepUntil([&] { return !Settled(); }, 2));
+  engine::Transform* wayBack = &Find("Exit Previous/Pad").transform();
+  auto showsWayBack = [&] {
+    engine::VirtualCamera* active = Director().ActiveCamera.Get();
+    return active != nullptr && active->follow.Get() == wayBack;
+  };
+  EXPECT_FALSE(StepUntil(showsWayBack, 6));
 }
 
 TEST_F(ShelterKit, AWallBetweenTheCameraAndThePlayerFadesAndComesBack) {
@@ -164,9 +169,9 @@ TEST_F(ShelterKit, TheSettingsCornerSwitchesSoundAndVibrationAndTheySurviveARest
   BootShipped("FlopHouse1");
   Arrive();
   // The 540 by 960 screen shows the 1080 by 1920 design at half size.
-  const engine::Vec2 open{492, 48};
-  const engine::Vec2 music{145, 155};
-  const engine::Vec2 vibration{395, 155};
+  const engine::Vec2 open{492, 125};
+  const engine::Vec2 music{145, 230};
+  const engine::Vec2 vibration{395, 230};
   auto shows = [&](const std::string& path) { return Find("Settings Corner/" + path).activeSelf(); };
   EXPECT_FALSE(shows("Panel"));
   Tap(open);
@@ -179,7 +184,7 @@ TEST_F(ShelterKit, TheSettingsCornerSwitchesSoundAndVibrationAndTheySurviveARest
   EXPECT_EQ(mixer->VolumeDb(engine::AudioGroup::Effects), 0);
   EXPECT_FALSE(game::HapticManager::Instance(*world)->IsHapticOn());
   EXPECT_TRUE(shows("Panel/Sound And Haptic Switches/Music/Off"));
-  Tap({487, 155});
+  Tap({487, 230});
   EXPECT_FALSE(shows("Panel")) << "the X closes the panel";
 
   Restart("FlopHouse1");

@@ -16,14 +16,14 @@ local root = 'Settings Corner';
     ] },
   ], [
     s.object('Open', [
-      ui.place([1, 0], [130, 130], [-95, 95]),
+      ui.place([1, 0], [130, 130], [-95, 250]),
       ui.panel(p.teal, radius=65, outline=p.white, outlineWidth=6),
       ui.button([s.call(root + '/Panel', 'SetActive', arg=true)]),
     ], [
       s.object('Icon', [ui.stretch(), ui.label('⚙', size=72, outline=p.ink, outlineWidth=4)]),
     ]),
     s.object('Panel', [
-      ui.place([0.5, 0], [1000, 290], [0, 310]),
+      ui.place([0.5, 0], [1000, 290], [0, 460]),
       ui.panel(p.cream, radius=48, outline=p.teal, outlineWidth=8),
     ], [
       s.instance('UI/Settings/SoundAndHapticSwitches'),
