@@ -58,13 +58,17 @@ TEST(SdlAudio, PlaysStopsAndLoopsOnTheDummyOutput) {
   EXPECT_FALSE(audio->Play(engine::SoundId{}).Valid());
   EXPECT_FALSE(audio->Play(engine::SoundId{999}).Valid());
 
-  audio->PlayMusic(audio->Load("music"), 0.8f);
+  engine::SoundId music = audio->Load("music");
+  audio->PlayMusic(music, 0.8f);
   EXPECT_TRUE(audio->IsMusicPlaying());
+  // A coin is over in a fraction of a second, which a busy machine can take between two
+  // lines; the long tune played as an effect outlasts any such stall.
+  engine::VoiceId lasting = audio->Play(music);
   audio->StopMusic();
   EXPECT_FALSE(audio->IsMusicPlaying());
-  EXPECT_TRUE(audio->IsPlaying(higher)) << "stopping the music leaves effects";
+  EXPECT_TRUE(audio->IsPlaying(lasting)) << "stopping the music leaves effects";
   audio->StopAll();
-  EXPECT_FALSE(audio->IsPlaying(higher));
+  EXPECT_FALSE(audio->IsPlaying(lasting));
 
   support::ExpectLog::Error("No sound 'missing'");
   EXPECT_FALSE(audio->Load("missing").Valid());
