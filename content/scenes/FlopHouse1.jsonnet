@@ -65,10 +65,10 @@ local sequence = [
 local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in o.components if c.type == 'BuyController']) > 0
                     then offers.withHelper(o) else o for o in sequence]
                    + offers.managers()
-                   + [offers.videoBag('Money Bag', [5, 0, -9]), offers.gemChest('Gem Chest', [-6, 0, 8])];
+                   + [offers.videoBag('Money Bag', [5, 0, -9]), offers.gemChest('Gem Chest', [-6.3, 0, 6])];
 
 // The first steps: the card and an arrow lead a new player to the money, then to the first pad.
 local firstSteps = hints.firstSteps([2.1, 0, -7.3], 'Bench Pad', [-2.5, 0, -5]);
 
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()],
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], playerPosition=[0, 0, -3], leading=[hints.manager()],
                   extras=visitor + moneyStacks + unlocked + withOffers + carry.towelRun() + firstSteps)

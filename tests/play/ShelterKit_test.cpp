@@ -170,8 +170,8 @@ TEST_F(ShelterKit, TheSettingsCornerSwitchesSoundAndVibrationAndTheySurviveARest
   Arrive();
   // The 540 by 960 screen shows the 1080 by 1920 design at half size.
   const engine::Vec2 open{492, 125};
-  const engine::Vec2 music{145, 230};
-  const engine::Vec2 vibration{395, 230};
+  const engine::Vec2 music{145, 245};
+  const engine::Vec2 vibration{395, 245};
   auto shows = [&](const std::string& path) { return Find("Settings Corner/" + path).activeSelf(); };
   EXPECT_FALSE(shows("Panel"));
   Tap(open);
@@ -184,7 +184,7 @@ TEST_F(ShelterKit, TheSettingsCornerSwitchesSoundAndVibrationAndTheySurviveARest
   EXPECT_EQ(mixer->VolumeDb(engine::AudioGroup::Effects), 0);
   EXPECT_FALSE(game::HapticManager::Instance(*world)->IsHapticOn());
   EXPECT_TRUE(shows("Panel/Sound And Haptic Switches/Music/Off"));
-  Tap({487, 230});
+  Tap({487, 245});
   EXPECT_FALSE(shows("Panel")) << "the X closes the panel";
 
   Restart("FlopHouse1");

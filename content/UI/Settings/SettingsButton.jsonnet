@@ -1,6 +1,7 @@
 // A small settings corner for the shelter's screen: a round button at the top right opens a
 // panel under it with the music, sound and vibration switches; the X closes it again.
-// It stays in the top quarter of the screen, where the stick does not take the touch.
+// It stays in the top quarter of the screen, where the stick does not take the touch, and
+// opens just under the star bar, covering the hint card.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local ui = import 'UI/ui.libsonnet';
@@ -23,7 +24,7 @@ local root = 'Settings Corner';
       s.object('Icon', [ui.stretch(), ui.label('⚙', size=72, outline=p.ink, outlineWidth=4)]),
     ]),
     s.object('Panel', [
-      ui.place([0.5, 0], [1000, 290], [0, 460]),
+      ui.place([0.5, 0], [1000, 240], [0, 490]),
       ui.panel(p.cream, radius=48, outline=p.teal, outlineWidth=8),
     ], [
       s.instance('UI/Settings/SoundAndHapticSwitches'),

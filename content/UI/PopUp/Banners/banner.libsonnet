@@ -1,7 +1,7 @@
 // The offer banner's view: a rounded card low on the screen with the offer's title and texts,
-// a gem button and a video button (or one free button), and a round close button. `root` is
-// the name of the object it is built as; the view's pieces are handed to a banner manager by
-// the paths under it.
+// a gift badge over it (the same for every offer), a gem button and a video button (or one free
+// button), and a round close button. `root` is the name of the object it is built as; the view's
+// pieces are handed to a banner manager by the paths under it.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local ui = import 'UI/ui.libsonnet';
@@ -48,7 +48,7 @@ local press(manager, operation) =
       ui.place([0.5, 0], [170, 170], [0, 0]),
       ui.panel(p.sun, radius=85, outline=p.ink, outlineWidth=6, catches=false),
     ], [
-      s.object('Glyph', [ui.stretch(), ui.label('💰', size=96)]),
+      s.object('Glyph', [ui.stretch(), ui.label('🎁', size=96)]),
     ]),
     s.object('Header', [
       ui.place([0.5, 0], [860, 100], [0, 150]),
