@@ -1,6 +1,9 @@
-// The autoplayer's goals on the shipped game: it crosses between the shelters by their exit
-// pads, answers the idle warning, and owns up when it has nothing to do.
+// The autoplayer's goals on the shipped game: it buys pads, carries towels, takes the offers,
+// crosses between the shelters by their exit pads, answers the idle warning, and owns up when
+// it has nothing to do.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "autoplay/Autoplayer.h"
 #include "support/GameFixture.h"
@@ -29,16 +32,39 @@ TEST_F(Autoplay, CollectsMoneyAndBuysTheFirstPads) {
   EXPECT_FALSE(report.stuck);
   EXPECT_EQ(report.frames, 20 * 60);
   EXPECT_GE(report.padsFilled, 2);
-  std::vector<std::string> expected = {"001-start", "002-FlopHouse1", "003-filled_Bench_Pad"};
-  ASSERT_GE(visited.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(visited.begin(), visited.begin() + 3), expected);
+  ASSERT_GE(visited.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(visited.begin(), visited.begin() + 2),
+            (std::vector<std::string>{"001-start", "002-FlopHouse1"}));
+  EXPECT_NE(std::find_if(visited.begin(), visited.end(),
+                         [](const std::string& moment) { return moment.ends_with("-filled_Bench_Pad"); }),
+            visited.end());
+}
+
+TEST_F(Autoplay, FromAFreshStartItTakesBothOffersCarriesTowelsAndEarnsStars) {
+  BootShipped();
+  std::vector<std::string> moments;
+  autoplay::Autoplayer::Options options;
+  options.gameSeconds = 35;
+  options.onMoment = [&](const std::string& moment) { moments.push_back(moment.substr(4)); };
+  autoplay::Autoplayer player(*this, options);
+  autoplay::Report report = player.Play([] { return 0; });
+  EXPECT_FALSE(report.stuck);
+  EXPECT_EQ(report.shelter, "FlopHouse1");
+  EXPECT_GE(report.padsFilled, 3);
+  EXPECT_GE(report.itemsDelivered, 4) << "at least one full carry of towels into the basket";
+  EXPECT_GE(report.videosWatched, 1) << "the money bag, for a video";
+  EXPECT_EQ(report.gemOffersTaken, 1) << "the gem chest";
+  EXPECT_GT(report.stars, 0);
+  EXPECT_EQ(report.level, 2);
+  for (const char* moment : {"video_watched", "gem_offer_taken,_5_gems", "delivered_4_items", "level_2"})
+    EXPECT_NE(std::find(moments.begin(), moments.end(), moment), moments.end()) << moment;
 }
 
 TEST_F(Autoplay, TapsAwayTheIdleWarningAndPlaysOn) {
   BootShipped("FlopHouse1");
   Step(61);
   ASSERT_NE(world->Find("AFK_Warning"), nullptr) << "a minute without input brings the warning up";
-  autoplay::Report report = Play(10);
+  autoplay::Report report = Play(20);
   EXPECT_EQ(world->Find("AFK_Warning"), nullptr);
   EXPECT_GE(report.padsFilled, 1) << "the game goes on after the tap";
 }

@@ -14,6 +14,9 @@
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
+#include "game/economy/carry/Carry.h"
+#include "game/economy/currencies/CurrencyManager.h"
+#include "game/economy/star_level/LevelFeature.h"
 #include "game/kit/movement/Player.h"
 #include "support/GameRun.h"
 
@@ -90,6 +93,56 @@ void Autoplayer::Observe(Report& report) {
   if (money != money_) {
     money_ = money;
     lastProgress_ = now;
+  }
+  ObserveRewards(report);
+}
+
+void Autoplayer::ObserveRewards(Report& report) {
+  double now = static_cast<double>(report.frames) / kFramesPerSecond;
+  // The carry's own count: what leaves it went where it was wanted; a run ends when it is empty.
+  engine::Transform* player = game::Player::GetTransform(*run_.world);
+  auto* carry = player != nullptr ? player->object().GetComponent<game::Carry>() : nullptr;
+  int carried = carry != nullptr ? carry->count() : 0;
+  if (arrivedAt_ == now) carried_ = carried;
+  if (carried < carried_) {
+    report.itemsDelivered += carried_ - carried;
+    delivered_ += carried_ - carried;
+    lastProgress_ = now;
+    if (carried == 0) {
+      Moment(fmt::format("delivered {} items", delivered_));
+      delivered_ = 0;
+    }
+  } else if (carried > carried_) {
+    lastProgress_ = now;
+  }
+  carried_ = carried;
+
+  size_t videos = run_.publisher.RewardedShown().size();
+  if (videos > videos_) {
+    report.videosWatched += static_cast<int>(videos - videos_);
+    lastProgress_ = now;
+    Moment("video watched");
+  }
+  videos_ = videos;
+
+  game::CurrencyManager* gems = game::CurrencyManager::BaseInstance(*run_.world);
+  uint64_t balance = gems != nullptr ? gems->Value() : gems_;
+  // What a resumed run starts with was taken before.
+  if (report.frames == 0) gems_ = balance;
+  if (balance > gems_) {
+    ++report.gemOffersTaken;
+    lastProgress_ = now;
+    Moment(fmt::format("gem offer taken, {} gems", balance));
+  }
+  gems_ = balance;
+
+  if (auto* level = run_.world->services.Get<game::LevelFeature>()) {
+    report.stars = level->TotalXp;
+    report.level = level->LevelInt();
+    // Each shelter has its own level: a new shelter's is where counting starts.
+    if (arrivedAt_ == now) level_ = report.level;
+    if (report.level > level_) Moment(fmt::format("level {}", report.level));
+    level_ = report.level;
   }
 }
 

@@ -24,6 +24,15 @@ struct Report {
   std::string shelter;
   int padsFilled = 0;
   int64_t money = 0;
+  /// Items that left the player's carry for where they were wanted.
+  int itemsDelivered = 0;
+  /// Rewarded videos the game played for the player.
+  int videosWatched = 0;
+  /// Rises of the gem balance: gem offers taken.
+  int gemOffersTaken = 0;
+  /// Star points earned in all, and the level they make, as the level bar counts them.
+  int stars = 0;
+  int level = 0;
   int errors = 0;
   uint64_t checksum = 0;
   /// No progress for `Options::stuckSeconds` of game time.
@@ -53,6 +62,7 @@ class Autoplayer {
 
  private:
   void Observe(Report& report);
+  void ObserveRewards(Report& report);
   void Moment(const std::string& what);
 
   support::GameRun& run_;
@@ -63,6 +73,12 @@ class Autoplayer {
   std::map<std::string, uint32_t> counts_;
   std::string shelter_;
   int64_t money_ = 0;
+  int carried_ = 0;
+  int delivered_ = 0;
+  size_t videos_ = 0;
+  uint64_t gems_ = 0;
+  int stars_ = 0;
+  int level_ = 0;
   double lastProgress_ = 0;
   double arrivedAt_ = 0;
   int moments_ = 0;

@@ -4,6 +4,11 @@
 
 #include "engine/core/Maths.h"
 
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
 namespace support {
 class GameRun;
 }
@@ -26,5 +31,9 @@ class Hands {
   support::GameRun& run_;
   std::optional<engine::Vec2> pressed_;
 };
+
+/// The pixel a finger taps to press a shown piece of the interface: the middle of its
+/// rectangle; none when it is hidden or not laid out on the screen.
+std::optional<engine::Vec2> TapPoint(engine::World& world, const engine::Object& piece);
 
 }  // namespace autoplay

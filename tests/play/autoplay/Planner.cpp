@@ -1,9 +1,12 @@
 #include "autoplay/Planner.h"
 
 #include "autoplay/goals/AnswerPopup.h"
+#include "autoplay/goals/CarryItems.h"
 #include "autoplay/goals/CollectMoney.h"
 #include "autoplay/goals/StandUntilFilled.h"
+#include "autoplay/goals/TakeGemOffer.h"
 #include "autoplay/goals/WalkToPad.h"
+#include "autoplay/goals/WatchVideoOffer.h"
 
 namespace autoplay {
 
@@ -11,6 +14,9 @@ Planner Planner::Standard() {
   Planner planner;
   planner.Add(std::make_unique<AnswerPopup>());
   planner.Add(std::make_unique<StandUntilFilled>());
+  planner.Add(std::make_unique<WatchVideoOffer>());
+  planner.Add(std::make_unique<TakeGemOffer>());
+  planner.Add(std::make_unique<CarryItems>());
   planner.Add(std::make_unique<CollectMoney>());
   planner.Add(std::make_unique<WalkToPad>());
   return planner;

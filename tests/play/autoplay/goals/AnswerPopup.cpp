@@ -1,8 +1,6 @@
 #include "autoplay/goals/AnswerPopup.h"
 
 #include "engine/scene/World.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 namespace autoplay {
 
@@ -11,11 +9,10 @@ bool AnswerPopup::Wanted(const Situation& now) {
     size_t slash = path.find('/');
     engine::Object* root = now.world.Find(path.substr(0, slash));
     engine::Transform* button = root != nullptr ? root->transform().Find(path.substr(slash + 1)) : nullptr;
-    if (button == nullptr || !button->object().activeInHierarchy()) continue;
-    auto* rect = button->object().GetComponent<engine::RectTransform>();
-    if (rect == nullptr) continue;
-    engine::UiRectangle area = rect->screenRect();
-    pixel_ = now.world.GetSystem<engine::UiSystem>().DesignToScreen(area.position + area.size * 0.5f);
+    if (button == nullptr) continue;
+    std::optional<engine::Vec2> pixel = TapPoint(now.world, button->object());
+    if (!pixel) continue;
+    pixel_ = *pixel;
     return true;
   }
   return false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "autoplay/Goal.h"
+#include "autoplay/WalkWatch.h"
 
 namespace autoplay {
 
@@ -17,9 +18,7 @@ class WalkToPad : public Goal {
  private:
   std::string target_;
   engine::Vec3 position_{0};
-  engine::Vec3 lastSeenAt_{0};
-  double lastMoved_ = 0;
-  double lastActed_ = -1;
+  WalkWatch walk_;
 };
 
 }  // namespace autoplay

@@ -1,0 +1,48 @@
+#include "autoplay/Zones.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+namespace autoplay {
+
+namespace {
+
+engine::Object* ZoneUnder(engine::Transform& node) {
+  for (engine::Transform* child : node.children()) {
+    engine::Object& object = child->object();
+    if (!object.activeInHierarchy()) continue;
+    auto* box = object.GetComponent<engine::Collider>();
+    bool stays = false;
+    for (const auto& component : object.components())
+      stays = stays || component->type().name == "OnTriggerStayActivator";
+    if (box != nullptr && box->isTrigger && box->shape == engine::ColliderShape::Box && stays) return &object;
+    if (engine::Object* deeper = ZoneUnder(*child)) return deeper;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+engine::Object* StandZone(engine::Object& thing) {
+  if (engine::Object* zone = ZoneUnder(thing.transform())) return zone;
+  engine::Transform* parent = thing.transform().parent();
+  return parent != nullptr ? ZoneUnder(*parent) : nullptr;
+}
+
+bool InsideZone(const engine::Object& zone, engine::Vec3 point, float margin) {
+  auto* box = zone.GetComponent<engine::Collider>();
+  if (box == nullptr) return false;
+  engine::Vec3 local = zone.transform().InverseTransformPoint(point) - box->center;
+  engine::Vec3 scale = zone.transform().lossyScale();
+  for (int axis : {0, 2}) {
+    float half = box->size[axis] / 2 - margin / std::max(std::abs(scale[axis]), 1e-3f);
+    if (std::abs(local[axis]) > half) return false;
+  }
+  return true;
+}
+
+}  // namespace autoplay

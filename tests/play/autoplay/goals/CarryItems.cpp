@@ -1,0 +1,107 @@
+#include "autoplay/goals/CarryItems.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "autoplay/Zones.h"
+#include "engine/scene/World.h"
+#include "game/economy/carry/Carry.h"
+#include "game/economy/carry/ObjectGetter.h"
+#include "game/economy/stacks/SpawnAndStack.h"
+#include "support/Steering.h"
+
+namespace autoplay {
+
+namespace {
+constexpr float kInside = 0.25f;
+constexpr double kPatienceSeconds = 2.5;
+constexpr double kBlockedSeconds = 2;
+constexpr double kAvoidSeconds = 20;
+constexpr double kRestSeconds = 40;
+constexpr double kResumeSeconds = 0.1;
+
+bool Takes(const game::ObjectGetter& getter, const game::Carry& carry) {
+  if (getter._isLocked || carry.CarryingTag == nullptr) return false;
+  if (!getter.Filter) return true;
+  bool listed = std::any_of(getter.Tags.begin(), getter.Tags.end(),
+                            [&](const auto& tag) { return tag != nullptr && *tag == *carry.CarryingTag; });
+  return listed != getter.BlackFilter;
+}
+
+/// Keeps the nearest of the candidates the memory does not avoid, ties to the first path.
+struct Nearest {
+  const Situation& now;
+  engine::Object* best = nullptr;
+  std::string path;
+  float distance = std::numeric_limits<float>::max();
+
+  void Offer(engine::Object& thing) {
+    std::string at = PathOf(thing);
+    if (now.memory.Avoids(at, now.gameSeconds)) return;
+    float d = glm::distance(now.PlayerAt(), thing.transform().position());
+    if (d < distance || (d == distance && at < path)) {
+      best = &thing;
+      path = at;
+      distance = d;
+    }
+  }
+};
+
+}  // namespace
+
+bool CarryItems::Wanted(const Situation& now) {
+  game::Carry* carry = now.player != nullptr ? now.player->object().GetComponent<game::Carry>() : nullptr;
+  if (carry == nullptr) return false;
+  // An emptied carry ends a run, however the items went.
+  if (carried_ > 0 && carry->isEmpty()) restUntil_ = now.gameSeconds + kRestSeconds;
+  carried_ = carry->count();
+  Nearest nearest{now};
+  bool fetching = carry->isEmpty();
+  if (fetching) {
+    if (now.gameSeconds < restUntil_) return false;
+    for (game::SpawnAndStack* stack : now.world.FindAll<game::SpawnAndStack>()) {
+      if (stack->IsMoneyStack || !stack->enabled()) continue;
+      // A load worth the walk: as much as the carry holds, or all the stack can hold.
+      if (stack->Count() >= std::min(carry->MaxCapacity(), stack->MaxCapacity()))
+        nearest.Offer(stack->object());
+    }
+  } else {
+    for (game::ObjectGetter* getter : now.world.FindAll<game::ObjectGetter>()) {
+      if (getter->enabled() && Takes(*getter, *carry)) nearest.Offer(getter->object());
+    }
+  }
+  engine::Object* zone = nearest.best != nullptr ? StandZone(*nearest.best) : nullptr;
+  if (zone == nullptr) return false;
+  if (nearest.path != target_ || fetching != fetching_) {
+    target_ = nearest.path;
+    fetching_ = fetching;
+    count_ = carry->count();
+    lastChange_ = now.gameSeconds;
+  }
+  zone_ = zone;
+  if (carry->count() != count_) {
+    count_ = carry->count();
+    lastChange_ = now.gameSeconds;
+  }
+  return true;
+}
+
+void CarryItems::Act(const Situation& now, Hands& hands) {
+  // A run taken up again after other goals starts its patience anew.
+  if (now.gameSeconds - lastActed_ > kResumeSeconds) lastChange_ = now.gameSeconds;
+  lastActed_ = now.gameSeconds;
+  if (InsideZone(*zone_, now.PlayerAt(), kInside)) {
+    hands.Stick({0, 0});
+    // Standing where nothing more comes or goes: that stack or getter is done with for now.
+    if (now.gameSeconds - lastChange_ > kPatienceSeconds)
+      now.memory.avoidUntil[target_] = now.gameSeconds + kAvoidSeconds;
+    return;
+  }
+  engine::Vec3 centre = zone_->transform().position();
+  hands.Stick(support::StickToward(now.world, now.PlayerAt(), centre, 0));
+  if (walk_.Blocked(now, kBlockedSeconds)) now.memory.avoidUntil[target_] = now.gameSeconds + kAvoidSeconds;
+}
+
+}  // namespace autoplay
