@@ -70,5 +70,5 @@ local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in 
 // The first steps: the card and an arrow lead a new player to the money, then to the first pad.
 local firstSteps = hints.firstSteps([2.1, 0, -7.3], 'Bench Pad', [-2.5, 0, -5]);
 
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], playerPosition=[0, 0, -3], leading=[hints.manager()],
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()],
                   extras=visitor + moneyStacks + unlocked + withOffers + carry.towelRun() + firstSteps)

@@ -22,5 +22,5 @@ local sequence = [
   ]),
 ];
 
-flophouse.shelter('#D4EBC4', exits=[{ next: false, x: -4 }], playerPosition=[-4.5, 0, -5.5],
+flophouse.shelter('#D4EBC4', exits=[{ next: false, x: -4 }], playerPosition=[-4, 0, -7],
                   extras=unlocked + sequence)
