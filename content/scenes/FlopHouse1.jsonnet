@@ -1,22 +1,11 @@
 // The first shelter. Its one exit, in the north wall, leads on to the second.
+local bots = import 'lib/bots.libsonnet';
 local flophouse = import 'lib/flophouse.libsonnet';
 
-local s = import 'lib/scene.libsonnet';
+// Hobos about the hall, until the shelter has rooms for them: one on its rounds, and now and
+// then one who comes in by the south-west corner and leaves by the north-west one.
+local hobos =
+  [bots.exit([-6, 0, 10.5]), bots.passersBy([-6, 0, -10.5], 12)]
+  + bots.wanderer('Wanderer', [[-5, 0, 8], [5, 0, 8], [5, 0, -8], [-5, 0, -8]]);
 
-// A visitor on its rounds, until the shelter has rooms to visit.
-local visitor = [
-  s.object('Visitor', [
-    { type: 'NavAgent', speed: 2.2 },
-    { type: 'CharacterBody', role: 'Visitor', seed: 3 },
-    { type: 'Animator', controller: 'animation/controllers/bot' },
-    { type: 'DemoWalker', points: ['Route/A', 'Route/B', 'Route/C', 'Route/D'] },
-  ], position=[-5, 0, 8]),
-  s.object('Route', [], [
-    s.object('A', position=[-5, 0, 8]),
-    s.object('B', position=[5, 0, 8]),
-    s.object('C', position=[5, 0, -8]),
-    s.object('D', position=[-5, 0, -8]),
-  ]),
-];
-
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=visitor)
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], extras=hobos)

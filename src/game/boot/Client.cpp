@@ -21,6 +21,7 @@
 #include "game/kit/haptics/HapticFeature.h"
 #include "game/kit/haptics/HapticManager.h"
 #include "game/kit/movement/MoveFeature.h"
+#include "game/meta/crew_speed/BotsSpeedFeature.h"
 
 namespace game {
 namespace {
@@ -113,6 +114,7 @@ void Client::FeatureBindings() {
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
+    services.BindLazy<BotsSpeedFeature, IBotsSpeed>();
   }).InstallBindings(world().services, queued_);
 }
 

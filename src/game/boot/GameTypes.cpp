@@ -14,7 +14,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/Client.h"
-#include "game/boot/demo/DemoWalker.h"
 #include "game/framework/ads/AdsTypes.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/popups/PopupTypes.h"
@@ -36,6 +35,8 @@
 #include "game/kit/sliders/SliderTypes.h"
 #include "game/kit/sound/SoundTypes.h"
 #include "game/kit/timed/TimedTypes.h"
+#include "game/meta/crew_speed/CrewSpeedTypes.h"
+#include "game/shelter/bots/BotTypes.h"
 
 namespace game {
 
@@ -50,7 +51,6 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<AudioSource>().Add<ParticleEmitter>();
   UiSystem::RegisterTypes(world.types);
   world.types.Add<Client>().Add<MonoServiceInjector>();
-  world.types.Add<DemoWalker>();
   RegisterActivatorTypes(world.types);
   RegisterRemoteTypes(world.types);
   RegisterPopupTypes(world.types);
@@ -71,6 +71,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterSliderTypes(world.types);
   RegisterActionTypes(world.types);
   RegisterAnimationTypes(world.types);
+  RegisterBotTypes(world.types);
+  RegisterCrewSpeedTypes(world.types);
 }
 
 }  // namespace game
