@@ -1,5 +1,6 @@
 // A first floor to walk on: the player steers with the stick or the keys, walls stop them,
 // and a visitor walks its rounds on the navigation mesh.
+local bots = import 'lib/bots.libsonnet';
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 
@@ -78,12 +79,6 @@ local showCamera(name) = s.object(name, [{
       { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
       { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
     ], position=[0, 0, -7], layer='PLAYER'),
-    s.object('Visitor', [
-      { type: 'NavAgent', speed: 2.2 },
-      { type: 'CharacterBody', role: 'Visitor', seed: 3 },
-      { type: 'Animator', controller: 'animation/controllers/bot' },
-      { type: 'DemoWalker', points: ['Route/A', 'Route/B', 'Route/C', 'Route/D'] },
-    ], position=[-5, 0, 8]),
     s.object('HUD', [{ type: 'Canvas' }, { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] }], [
       s.object('FloatingJoystick', [
         { type: 'RectTransform', anchorMin: [0, 0.25], anchorMax: [1, 1], sizeDelta: [0, 0] },
@@ -99,11 +94,5 @@ local showCamera(name) = s.object(name, [{
         ]),
       ]),
     ], layer='UI'),
-    s.object('Route', [], [
-      s.object('A', position=[-5, 0, 8]),
-      s.object('B', position=[5, 0, 8]),
-      s.object('C', position=[5, 0, -8]),
-      s.object('D', position=[-5, 0, -8]),
-    ]),
-  ],
+  ] + bots.wanderer('Visitor', [[-5, 0, 8], [5, 0, 8], [5, 0, -8], [-5, 0, -8]]),
 }

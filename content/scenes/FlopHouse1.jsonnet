@@ -1,6 +1,7 @@
 // The first shelter. Its one exit, in the north wall, leads on to the second. Until it has
 // rooms, its pads buy furniture, a sleeping area, a money stack and beds, one stage after
 // another.
+local bots = import 'lib/bots.libsonnet';
 local carry = import 'lib/carry.libsonnet';
 local flophouse = import 'lib/flophouse.libsonnet';
 local money = import 'lib/money.libsonnet';
@@ -11,21 +12,11 @@ local p = import 'lib/palette.libsonnet';
 local s = import 'lib/scene.libsonnet';
 local hints = import 'lib/hints.libsonnet';
 
-// A visitor on its rounds, until the shelter has rooms to visit.
-local visitor = [
-  s.object('Visitor', [
-    { type: 'NavAgent', speed: 2.2 },
-    { type: 'CharacterBody', role: 'Visitor', seed: 3 },
-    { type: 'Animator', controller: 'animation/controllers/bot' },
-    { type: 'DemoWalker', points: ['Route/A', 'Route/B', 'Route/C', 'Route/D'] },
-  ], position=[-5, 0, 8]),
-  s.object('Route', [], [
-    s.object('A', position=[-5, 0, 8]),
-    s.object('B', position=[5, 0, 8]),
-    s.object('C', position=[5, 0, -8]),
-    s.object('D', position=[-5, 0, -8]),
-  ]),
-];
+// Hobos about the hall, until the shelter has rooms for them: one on its rounds, and now and
+// then one who comes in by the south-west corner and leaves by the north-west one.
+local hobos =
+  [bots.exit([-6, 0, 10.5]), bots.passersBy([-6, 0, -10.5], 12)]
+  + bots.wanderer('Wanderer', [[-5, 0, 8], [5, 0, 8], [5, 0, -8], [-5, 0, -8]]);
 
 // Until rooms pay into them, money stacks take a banknote every second or two.
 local moneyStacks = [money.moneyStack('Money Stack', 'FlopHouse1', [2.1, 0, -7.3], trickle=2)];
@@ -71,4 +62,4 @@ local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in 
 local firstSteps = hints.firstSteps([2.1, 0, -7.3], 'Bench Pad', [-2.5, 0, -5]);
 
 flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()],
-                  extras=visitor + moneyStacks + unlocked + withOffers + carry.towelRun() + firstSteps)
+                  extras=hobos + moneyStacks + unlocked + withOffers + carry.towelRun() + firstSteps)

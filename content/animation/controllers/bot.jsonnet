@@ -1,6 +1,7 @@
 // Visitors and workers. Activities (Sit, Sleep, Eat, Shower, Fight, Dance, Cheer) are entered
-// with Play by the game and left with the Idle or SetDefault trigger; Act runs the generic
-// use-something motion once; a taser hit overrides everything while Taser holds.
+// with Play by the game and left with the Idle or SetDefault trigger; it walks while Walk is
+// set or its Speed is above 0.1; Act runs the generic use-something motion once; a taser hit
+// overrides everything while Taser holds.
 local c = import 'animation/controller.libsonnet';
 {
   name: 'Bot',
@@ -40,11 +41,13 @@ local c = import 'animation/controller.libsonnet';
         c.go('Act', [c.trigger('Act'), c.isNot('Taser')], duration=0.2),
         c.go('Idle', [], from='Act', duration=0.25, exitTime=2),
         c.go('DrunkWalk', [c.is('Walk'), c.is('Drunk')], from='Idle', duration=0.2),
+        c.go('DrunkWalk', [c.above('Speed', 0.1), c.is('Drunk')], from='Idle', duration=0.2),
         c.go('Walk', [c.is('Walk')], from='Idle', duration=0.15),
+        c.go('Walk', [c.above('Speed', 0.1)], from='Idle', duration=0.15),
         c.go('DrunkWalk', [c.is('Drunk')], from='Walk', duration=0.3),
-        c.go('Idle', [c.isNot('Walk')], from='Walk', duration=0.2),
+        c.go('Idle', [c.isNot('Walk'), c.below('Speed', 0.1)], from='Walk', duration=0.2),
         c.go('Walk', [c.isNot('Drunk')], from='DrunkWalk', duration=0.3),
-        c.go('Idle', [c.isNot('Walk')], from='DrunkWalk', duration=0.25),
+        c.go('Idle', [c.isNot('Walk'), c.below('Speed', 0.1)], from='DrunkWalk', duration=0.25),
       ],
     },
     c.carryLayer('Carry'),

@@ -70,4 +70,22 @@ Quat RotateTowards(Quat current, Quat target, float maxDegrees) {
   return glm::slerp(current, target, maxDegrees / angle);
 }
 
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
+  if (!(deltaTime > 0)) return current;
+  smoothTime = std::fmax(0.0001f, smoothTime);
+  float omega = 2.0f / smoothTime;
+  float x = omega * deltaTime;
+  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  Vec3 change = current - target;
+  Vec3 temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  Vec3 result = target + (change + temp) * decay;
+  // Never overshoot: past the target means at the target, at rest relative to it.
+  if (glm::dot(target - current, result - target) > 0) {
+    result = target;
+    velocity = Vec3(0);
+  }
+  return result;
+}
+
 }  // namespace engine

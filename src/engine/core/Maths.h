@@ -33,5 +33,9 @@ float MoveTowards(float current, float target, float maxDelta);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta);
 /// Rotates towards `target` by at most `maxDegrees`.
 Quat RotateTowards(Quat current, Quat target, float maxDegrees);
+/// One step of a critically damped spring from `current` towards `target`: `velocity` is the
+/// spring's state, kept by the caller between steps; `smoothTime` is roughly the time to get
+/// there. A step of 0 (paused) leaves both where they are.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
 
 }  // namespace engine

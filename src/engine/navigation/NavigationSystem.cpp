@@ -65,12 +65,20 @@ void NavigationSystem::Refresh() {
 void NavigationSystem::Frame(float dt) {
   std::erase_if(surfaces_, [](const auto& handle) { return !handle.IsAlive(); });
   std::erase_if(obstacles_, [](const auto& handle) { return !handle.IsAlive(); });
-  std::erase_if(agents_, [](const auto& handle) { return !handle.IsAlive(); });
+  // An agent that joined early and was switched off or destroyed before its enable step
+  // gives its place in the crowd back here.
+  std::erase_if(agents_, [this](const JoinedAgent& joined) {
+    NavAgent* agent = joined.agent.Get();
+    bool gone = agent == nullptr || !agent->enabled() || !agent->object().activeInHierarchy();
+    if (gone && crowd_ && crowd_->Contains(joined.id)) crowd_->Remove(joined.id);
+    if (gone && agent != nullptr) agent->id_ = AgentId{};
+    return gone;
+  });
   Refresh();
   if (!crowd_) return;
   crowd_->Update(dt);
-  for (auto& handle : agents_) {
-    NavAgent* agent = handle.Get();
+  for (auto& joined : agents_) {
+    NavAgent* agent = joined.agent.Get();
     if (agent == nullptr || !crowd_->Contains(agent->id_)) continue;
     Transform& transform = agent->transform();
     if (agent->updatePosition) transform.SetPosition(crowd_->Position(agent->id_));
@@ -83,9 +91,9 @@ void NavigationSystem::Frame(float dt) {
   }
   auto arrivals = crowd_->Arrivals();
   for (AgentId arrived : arrivals) {
-    for (auto& handle : agents_) {
-      NavAgent* agent = handle.Get();
-      if (agent != nullptr && agent->id_ == arrived) agent->arrivedSignal.Raise();
+    for (auto& joined : agents_) {
+      NavAgent* agent = joined.agent.Get();
+      if (agent != nullptr && joined.id == arrived) agent->arrivedSignal.Raise();
     }
   }
 }
@@ -151,33 +159,42 @@ Crowd* NavAgent::CrowdOrNull() const {
   return crowd.Contains(id_) ? &crowd : nullptr;
 }
 
-void NavAgent::OnEnabled() {
+Crowd* NavAgent::JoinedCrowd() {
+  if (Crowd* crowd = CrowdOrNull()) return crowd;
+  // A component listed before the agent may send it in its own creation step, before the
+  // agent's enable step has run: join the crowd then, as long as the agent is to be active.
+  if (!enabled() || !object().activeInHierarchy() || IsDestroying()) return nullptr;
   auto& navigation = world().GetSystem<NavigationSystem>();
   navigation.Refresh();
   id_ = navigation.crowd().Add(transform().position(), Params());
-  navigation.agents_.emplace_back(this);
+  if (!id_) return nullptr;
+  navigation.agents_.push_back({Handle<NavAgent>(this), id_});
+  return &navigation.crowd();
 }
+
+void NavAgent::OnEnabled() { JoinedCrowd(); }
 
 void NavAgent::OnDisabled() {
   auto& navigation = world().GetSystem<NavigationSystem>();
-  if (navigation.crowd().Contains(id_)) navigation.crowd().Remove(id_);
+  if (id_ && navigation.crowd().Contains(id_)) navigation.crowd().Remove(id_);
   id_ = AgentId{};
-  std::erase(navigation.agents_, Handle<NavAgent>(this));
+  std::erase_if(navigation.agents_,
+                [this](const auto& joined) { return joined.agent == Handle<NavAgent>(this); });
 }
 
 bool NavAgent::SetDestination(Vec3 point) {
-  Crowd* crowd = CrowdOrNull();
+  Crowd* crowd = JoinedCrowd();
   return crowd != nullptr && crowd->SetDestination(id_, point);
 }
 void NavAgent::ResetPath() {
-  if (Crowd* crowd = CrowdOrNull()) crowd->ResetPath(id_);
+  if (Crowd* crowd = JoinedCrowd()) crowd->ResetPath(id_);
 }
 void NavAgent::SetSpeed(float value) {
   speed = value;
-  if (Crowd* crowd = CrowdOrNull()) crowd->SetSpeed(id_, value);
+  if (Crowd* crowd = JoinedCrowd()) crowd->SetSpeed(id_, value);
 }
 void NavAgent::SetStopped(bool stopped) {
-  if (Crowd* crowd = CrowdOrNull()) stopped ? crowd->Stop(id_) : crowd->Resume(id_);
+  if (Crowd* crowd = JoinedCrowd()) stopped ? crowd->Stop(id_) : crowd->Resume(id_);
 }
 bool NavAgent::isStopped() const {
   Crowd* crowd = CrowdOrNull();
@@ -220,8 +237,8 @@ bool NavAgent::isOnNavMesh() const {
   return navigation != nullptr && navigation->mesh().IsOnMesh(transform().position(), 0.5f);
 }
 void NavAgent::Warp(Vec3 position) {
-  if (Crowd* crowd = CrowdOrNull()) crowd->Warp(id_, position);
   transform().SetPosition(position);
+  if (Crowd* crowd = JoinedCrowd()) crowd->Warp(id_, position);
 }
 
 void NavAgent::Describe(Schema<NavAgent>& agent) {

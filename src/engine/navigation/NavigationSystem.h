@@ -71,12 +71,17 @@ class NavigationSystem final : public System {
   bool built_ = false;
   std::vector<Handle<NavSurface>> surfaces_;
   std::vector<Handle<NavObstacle>> obstacles_;
-  std::vector<Handle<NavAgent>> agents_;
+  struct JoinedAgent {
+    Handle<NavAgent> agent;
+    AgentId id;
+  };
+  std::vector<JoinedAgent> agents_;
 };
 
 /// A walker on the navigation mesh: give it a destination and it goes round what is in the way.
 /// A destination inside furniture snaps to the nearest reachable point; an unreachable one
-/// ends at the nearest point it can reach.
+/// ends at the nearest point it can reach. It may be sent, sped up or stopped already in the
+/// creation step of its object's other components.
 class NavAgent : public Component {
  public:
   float speed = 3.5f;
@@ -117,6 +122,8 @@ class NavAgent : public Component {
   friend class NavigationSystem;
   AgentParams Params() const;
   Crowd* CrowdOrNull() const;
+  /// The crowd, joining it first when the agent is active but not in it yet.
+  Crowd* JoinedCrowd();
   AgentId id_;
 };
 

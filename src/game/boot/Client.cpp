@@ -29,6 +29,7 @@
 #include "game/kit/haptics/HapticFeature.h"
 #include "game/kit/haptics/HapticManager.h"
 #include "game/kit/movement/MoveFeature.h"
+#include "game/meta/crew_speed/BotsSpeedFeature.h"
 
 namespace game {
 namespace {
@@ -140,6 +141,7 @@ void Client::FeatureBindings() {
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
     services.BindLazy<RewardsValueFeature>();
+    services.BindLazy<BotsSpeedFeature, IBotsSpeed>();
   }).InstallBindings(world().services, queued_);
 }
 

@@ -14,7 +14,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/Client.h"
-#include "game/boot/demo/DemoWalker.h"
 #include "game/economy/analytics/AnalyticsTypes.h"
 #include "game/economy/buy_pads/BuyPadTypes.h"
 #include "game/economy/carry/CarryTypes.h"
@@ -50,6 +49,8 @@
 #include "game/kit/sliders/SliderTypes.h"
 #include "game/kit/sound/SoundTypes.h"
 #include "game/kit/timed/TimedTypes.h"
+#include "game/meta/crew_speed/CrewSpeedTypes.h"
+#include "game/shelter/bots/BotTypes.h"
 
 namespace game {
 
@@ -64,7 +65,6 @@ void RegisterGameTypes(engine::World& world) {
   world.types.Add<AudioSource>().Add<ParticleEmitter>();
   UiSystem::RegisterTypes(world.types);
   world.types.Add<Client>().Add<MonoServiceInjector>();
-  world.types.Add<DemoWalker>();
   RegisterActivatorTypes(world.types);
   RegisterRemoteTypes(world.types);
   RegisterPopupTypes(world.types);
@@ -99,6 +99,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterMissionsTypes(world.types);
   RegisterOffersTypes(world.types);
   RegisterVideoPlacementsTypes(world.types);
+  RegisterBotTypes(world.types);
+  RegisterCrewSpeedTypes(world.types);
 }
 
 }  // namespace game

@@ -1,0 +1,49 @@
+// Bots of the shelter: the hobo template, the exit they leave by, and the scene pieces that
+// keep hobos about until the shelter has rooms for them.
+local s = import 'lib/scene.libsonnet';
+
+{
+  // A hobo: a person unlike the player (its look drawn at random), walking on the navigation
+  // mesh through its walking layer, animated by its speed. `leaving` sends it to the exit as
+  // soon as it appears.
+  hobo(name='Hobo', leaving=false, drunk=false)::
+    s.object(name, [
+      { type: 'NavAgent', speed: 2.2, radius: 0.35, stoppingDistance: 0.15 },
+      { type: 'CharacterBody', role: 'Visitor' },
+      { type: 'Animator', controller: 'animation/controllers/bot' },
+      { type: 'BotNavigation', config: 'Configs/HoboSpeedConfig', useSpeedMultiplier: true, goToExit: leaving },
+      { type: 'BotMoveAnimation', AnimationBody: '.', DrunkWalk: drunk },
+    ]),
+
+  // The shelter's one exit for bots.
+  exit(position):: s.object('Bot Exit', [{ type: 'ExitPoint' }], position=position),
+
+  // A hobo that walks round `route` (a list of positions), pausing at each point.
+  wanderer(name, route)::
+    local routeName = name + ' Route';
+    [
+      s.instance('Templates/Hobo', name=name, position=route[0], components=[
+        {
+          type: 'BotWanderScript',
+          points: [routeName + '/' + i for i in std.range(0, std.length(route) - 1)],
+        },
+        { type: 'Interact', ActivateAtStart: true, Events: [s.call(name, 'StartWander', 'BotWanderScript')] },
+      ]),
+      s.object(routeName, [], [
+        s.object(std.toString(i), position=route[i])
+        for i in std.range(0, std.length(route) - 1)
+      ]),
+    ],
+
+  // Every `seconds` a hobo comes in at `position` and heads straight for the exit.
+  passersBy(position, seconds)::
+    s.object('Hobo Arrivals', [
+      { type: 'OneObjectSpawner', spawnObject: 'Templates/HoboLeaving' },
+      {
+        type: 'RepetebleActivator',
+        UpdateType: 'Frame',
+        activateDelay: seconds,
+        Interact: { activate: [s.call('Hobo Arrivals', 'Activate', 'OneObjectSpawner')] },
+      },
+    ], position=position),
+}
