@@ -9,6 +9,7 @@
 #include "game/economy/offers/BannerController.h"
 #include "game/economy/offers/RewardedVideoBannerManager.h"
 #include "support/GameFixture.h"
+#include "support/Steering.h"
 
 namespace {
 
@@ -18,12 +19,9 @@ class Offers : public support::GameFixture {
   void WalkTo(engine::Vec3 target) {
     engine::Transform& player = Find("Player").transform();
     for (int i = 0; i < 600; ++i) {
-      engine::Vec3 to = target - player.position();
-      to.y = 0;
-      if (glm::length(to) < 0.5f) break;
-      engine::Vec3 way = glm::normalize(to);
-      // The camera looks north (+z) from the south, so the stick's right is the world's west.
-      Stick({-way.x, way.z});
+      engine::Vec2 stick = support::StickToward(*world, player.position(), target, 0.5f);
+      if (stick == engine::Vec2(0, 0)) break;
+      Stick(stick);
       StepFrames(1);
     }
     Stick({0, 0});

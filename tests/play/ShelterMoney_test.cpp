@@ -7,6 +7,7 @@
 #include "game/economy/star_level/LevelStarsController.h"
 #include "game/framework/popups/RuntimeUIFeature.h"
 #include "support/GameFixture.h"
+#include "support/Steering.h"
 
 namespace {
 
@@ -14,16 +15,12 @@ namespace {
 class ShelterMoney : public support::GameFixture {
  protected:
   /// Walks the player with the stick until it stands within `reach` of `target`, for at most
-  /// `seconds`. The camera looks along +z, so the stick's up is +z and its right is -x.
+  /// `seconds`.
   bool WalkTo(engine::Object& player, engine::Vec3 target, float reach, double seconds) {
     for (double t = 0; t < seconds; t += 0.1) {
-      engine::Vec3 to = target - player.transform().position();
-      engine::Vec2 flat(-to.x, to.z);
-      if (glm::length(flat) < reach) {
-        Stick({0, 0});
-        return true;
-      }
-      Stick(glm::normalize(flat));
+      engine::Vec2 stick = support::StickToward(*world, player.transform().position(), target, reach);
+      Stick(stick);
+      if (stick == engine::Vec2(0, 0)) return true;
       Step(0.1);
     }
     Stick({0, 0});

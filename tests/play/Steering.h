@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "engine/camera/SceneCamera.h"
 #include "game/economy/buy_pads/BuyController.h"
 #include "support/GameFixture.h"
+#include "support/Steering.h"
 
 namespace play {
 
 /// The whole game with a player steered as a thumb would: towards a point, and onto a pad
 /// until it is bought. The stick moves the player as the screen shows it, relative to the
-/// camera's view, so a way across the floor is turned into the stick's right and up.
+/// camera's view (support::StickAlong turns a way across the floor into the stick).
 class Steering : public support::GameFixture {
  protected:
   engine::Object& Player() { return Find("Player"); }
@@ -29,7 +29,7 @@ class Steering : public support::GameFixture {
         arrived = true;
         break;
       }
-      Stick(OnScreen(way / distance) * std::min(1.0f, distance + 0.3f));
+      Stick(support::StickAlong(*world, {way.x, 0, way.y}) * std::min(1.0f, distance + 0.3f));
       StepFrames(1);
     }
     Stick({0, 0});
@@ -44,19 +44,6 @@ class Steering : public support::GameFixture {
     WalkTo(object.transform().position());
     for (int frame = 0; frame < limitSeconds * 60 && !buy->IsBought(); ++frame) StepFrames(1);
     return buy->IsBought();
-  }
-
-  /// The stick direction that moves the player along `way` on the floor.
-  engine::Vec2 OnScreen(engine::Vec2 way) {
-    engine::Vec3 forward = engine::kForward;
-    engine::Vec3 right{1, 0, 0};
-    if (engine::SceneCamera* camera = engine::SceneCamera::Main(*world)) {
-      forward = camera->transform().forward();
-      right = camera->transform().right();
-    }
-    engine::Vec2 up = glm::normalize(engine::Vec2{forward.x, forward.z});
-    engine::Vec2 side = glm::normalize(engine::Vec2{right.x, right.z});
-    return {glm::dot(way, side), glm::dot(way, up)};
   }
 
   bool Active(const std::string& name) {

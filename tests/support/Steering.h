@@ -8,13 +8,10 @@
 
 namespace support {
 
-/// The stick a player holds to walk from `from` towards `to` on the floor: full tilt along the
-/// way as the screen shows it (the stick's up is the main camera's forward, flattened), and at
-/// rest once within `near`.
-inline engine::Vec2 StickToward(engine::World& world, engine::Vec3 from, engine::Vec3 to, float near = 0.3f) {
-  engine::Vec3 way{to.x - from.x, 0, to.z - from.z};
-  float distance = glm::length(way);
-  if (distance <= near) return {0, 0};
+/// The stick a player holds to walk along `way` on the floor: full tilt in that direction as
+/// the screen shows it (the stick's up is the main camera's forward, flattened, its right the
+/// camera's right), and at rest for no way at all.
+inline engine::Vec2 StickAlong(engine::World& world, engine::Vec3 way) {
   engine::Vec3 forward = engine::kForward;
   engine::Vec3 right = engine::kRight;
   if (engine::SceneCamera* camera = engine::SceneCamera::Main(world)) {
@@ -23,9 +20,18 @@ inline engine::Vec2 StickToward(engine::World& world, engine::Vec3 from, engine:
   }
   forward.y = 0;
   right.y = 0;
+  way.y = 0;
   engine::Vec2 stick{glm::dot(way, glm::normalize(right)), glm::dot(way, glm::normalize(forward))};
   float length = glm::length(stick);
   return length > 0 ? stick / length : engine::Vec2(0, 0);
+}
+
+/// The stick a player holds to walk from `from` towards `to` on the floor: full tilt along the
+/// way, and at rest once within `near`.
+inline engine::Vec2 StickToward(engine::World& world, engine::Vec3 from, engine::Vec3 to, float near = 0.3f) {
+  engine::Vec3 way{to.x - from.x, 0, to.z - from.z};
+  if (glm::length(way) <= near) return {0, 0};
+  return StickAlong(world, way);
 }
 
 }  // namespace support

@@ -17,6 +17,39 @@ std::int32_t Cut(std::uint64_t value) { return engine::SaturatingCast<std::int32
 
 engine::AnalyticsValue Text(std::string_view text) { return std::string(text); }
 
+/// Adds `more` after what `parameters` already hold.
+engine::AnalyticsParameters Then(engine::AnalyticsParameters parameters,
+                                 const engine::AnalyticsParameters& more) {
+  parameters.insert(parameters.end(), more.begin(), more.end());
+  return parameters;
+}
+
+/// What every currency transaction opens with, the mission last.
+engine::AnalyticsParameters Transaction(std::string_view currency, std::string_view currencyName,
+                                        std::uint64_t amount, std::uint64_t balance,
+                                        std::string_view category, std::string_view source, int missionID) {
+  return {{"currency", Text(currency)}, {"currencyName", Text(currencyName)}, {"amount", Cut(amount)},
+          {"balance", Cut(balance)},    {"category", Text(category)},         {"source", Text(source)},
+          {"missionID", missionID}};
+}
+
+/// What every report of items moved opens with.
+engine::AnalyticsParameters Items(int missionID, std::string_view area, std::string_view itemType,
+                                  int itemsAmount, int capacity) {
+  return {{"missionID", missionID},
+          {"area", Text(area)},
+          {"itemType", Text(itemType)},
+          {"itemsAmount", itemsAmount},
+          {"capacity", capacity}};
+}
+
+/// How a timed shelter event went, as its report closes.
+engine::AnalyticsParameters Outcome(std::string_view status, bool visitedEmergency, int eventDuration,
+                                    bool prolong, int prolongValue, int performGrade) {
+  return {{"status", Text(status)}, {"visitedEmergency", visitedEmergency}, {"eventDuration", eventDuration},
+          {"prolong", prolong},     {"prolongValue", prolongValue},         {"performGrade", performGrade}};
+}
+
 }  // namespace
 
 void AnalyticsFeature::Describe(engine::Schema<AnalyticsFeature>& feature) {
@@ -94,31 +127,20 @@ void AnalyticsFeature::LogSpentTransaction(std::string_view currency, std::strin
                                            std::string_view category, std::string_view source,
                                            std::optional<std::string_view> sourceType, std::string_view area,
                                            int sourceLevel) {
-  LogEvent("spentTransaction", {{"currency", Text(currency)},
-                                {"currencyName", Text(currencyName)},
-                                {"amount", Cut(amount)},
-                                {"balance", Cut(balance)},
-                                {"category", Text(category)},
-                                {"source", Text(source)},
-                                {"missionID", _missionID},
-                                {"SourceType", sourceType ? Text(*sourceType) : engine::AnalyticsValue{}},
-                                {"area", Text(area)},
-                                {"sourceLevel", sourceLevel}});
+  LogEvent("spentTransaction",
+           Then(Transaction(currency, currencyName, amount, balance, category, source, _missionID),
+                {{"SourceType", sourceType ? Text(*sourceType) : engine::AnalyticsValue{}},
+                 {"area", Text(area)},
+                 {"sourceLevel", sourceLevel}}));
 }
 
 void AnalyticsFeature::LogIncomeTransaction(std::string_view currency, std::string_view currencyName,
                                             std::uint64_t amount, std::uint64_t balance,
                                             std::string_view category, std::string_view source,
                                             std::string_view area, int sourceLevel) {
-  LogEvent("incomeTransaction", {{"currency", Text(currency)},
-                                 {"currencyName", Text(currencyName)},
-                                 {"amount", Cut(amount)},
-                                 {"balance", Cut(balance)},
-                                 {"category", Text(category)},
-                                 {"source", Text(source)},
-                                 {"missionID", _missionID},
-                                 {"area", Text(area)},
-                                 {"sourceLevel", sourceLevel}});
+  LogEvent("incomeTransaction",
+           Then(Transaction(currency, currencyName, amount, balance, category, source, _missionID),
+                {{"area", Text(area)}, {"sourceLevel", sourceLevel}}));
 }
 
 void AnalyticsFeature::LogPopupAction(const std::string& popupName, const std::string& popupResult,
@@ -142,27 +164,19 @@ void AnalyticsFeature::LogShopEntered(std::string_view shopSource, std::string_v
 
 void AnalyticsFeature::LogItemsCollected(std::string_view area, std::string_view itemType, int itemsAmount,
                                          int capacity) {
-  LogEvent("itemsCollected", {{"missionID", _missionID},
-                              {"area", Text(area)},
-                              {"itemType", Text(itemType)},
-                              {"itemsAmount", itemsAmount},
-                              {"capacity", capacity},
-                              {"activeStarEvent", IsStarEventStarted},
-                              {"activeRecycleEvent", _isRecycleEventStarted}});
+  LogEvent("itemsCollected",
+           Then(Items(_missionID, area, itemType, itemsAmount, capacity),
+                {{"activeStarEvent", IsStarEventStarted}, {"activeRecycleEvent", _isRecycleEventStarted}}));
 }
 
 void AnalyticsFeature::LogItemsPlaced(std::string_view area, std::string_view itemType, int itemsAmount,
                                       int capacity, int itemsRequired, bool helperActive, bool isBinned) {
-  LogEvent("itemsPlaced", {{"missionID", _missionID},
-                           {"area", Text(area)},
-                           {"itemType", Text(itemType)},
-                           {"itemsAmount", itemsAmount},
-                           {"capacity", capacity},
-                           {"itemsRequired", itemsRequired},
-                           {"helperActive", helperActive},
-                           {"activeStarEvent", IsStarEventStarted},
-                           {"activeRecycleEvent", _isRecycleEventStarted},
-                           {"isBinned", isBinned}});
+  LogEvent("itemsPlaced", Then(Items(_missionID, area, itemType, itemsAmount, capacity),
+                               {{"itemsRequired", itemsRequired},
+                                {"helperActive", helperActive},
+                                {"activeStarEvent", IsStarEventStarted},
+                                {"activeRecycleEvent", _isRecycleEventStarted},
+                                {"isBinned", isBinned}}));
 }
 
 void AnalyticsFeature::LogUIInteraction(int missionID, std::string_view buttonName) {
@@ -256,32 +270,22 @@ void AnalyticsFeature::LogEmergencyEventStart(int eventID, int savedPatients, in
                                               int totalPatients, std::string_view status,
                                               bool visitedEmergency, int eventDuration, bool prolong,
                                               int prolongValue, int performGrade) {
-  LogEvent("emergencyEvent", {{"missionID", _missionID},
-                              {"eventID", eventID},
-                              {"savedPatients", savedPatients},
-                              {"bedCount", bedCount},
-                              {"rewardAmount", rewardAmount},
-                              {"totalPatients", totalPatients},
-                              {"status", Text(status)},
-                              {"visitedEmergency", visitedEmergency},
-                              {"eventDuration", eventDuration},
-                              {"prolong", prolong},
-                              {"prolongValue", prolongValue},
-                              {"performGrade", performGrade}});
+  LogEvent("emergencyEvent",
+           Then({{"missionID", _missionID},
+                 {"eventID", eventID},
+                 {"savedPatients", savedPatients},
+                 {"bedCount", bedCount},
+                 {"rewardAmount", rewardAmount},
+                 {"totalPatients", totalPatients}},
+                Outcome(status, visitedEmergency, eventDuration, prolong, prolongValue, performGrade)));
 }
 
 void AnalyticsFeature::LogPandemicEventStart(int eventID, int rewardAmount, std::string_view status,
                                              bool visitedEmergency, int eventDuration, bool prolong,
                                              int prolongValue, int performGrade) {
-  LogEvent("pandemicEvent", {{"missionID", _missionID},
-                             {"eventID", eventID},
-                             {"rewardAmount", rewardAmount},
-                             {"status", Text(status)},
-                             {"visitedEmergency", visitedEmergency},
-                             {"eventDuration", eventDuration},
-                             {"prolong", prolong},
-                             {"prolongValue", prolongValue},
-                             {"performGrade", performGrade}});
+  LogEvent("pandemicEvent",
+           Then({{"missionID", _missionID}, {"eventID", eventID}, {"rewardAmount", rewardAmount}},
+                Outcome(status, visitedEmergency, eventDuration, prolong, prolongValue, performGrade)));
 }
 
 void AnalyticsFeature::LogPlayerProgression(int progressionLevel, std::string_view rewardType) {

@@ -9,6 +9,7 @@
 #include "game/economy/analytics/AnalyticsEnums.h"
 #include "game/economy/buy_pads/BuyControllerConfig.h"
 #include "game/economy/buy_pads/BuyPadServices.h"
+#include "game/economy/buy_pads/IRoomProgress.h"
 #include "game/economy/currencies/IDailyTaskProgress.h"
 #include "game/kit/activators/ProgressActivator.h"
 #include "game/kit/helpers/TweenValues.h"

@@ -1,7 +1,5 @@
 #include "game/economy/carry/CarryIndicator.h"
 
-#include <fmt/format.h>
-
 #include "game/economy/carry/Carry.h"
 
 namespace game {
@@ -45,9 +43,7 @@ void CarryIndicator::Refresh() {
   Carry* carry = _carry.Get();
   if (carry == nullptr) return;
   if (engine::Slider* slider = Slider.Get()) slider->SetMaxValue(static_cast<float>(carry->MaxCapacity()));
-  SetSliderValue(carry->count());
-  if (engine::Label* label = Text.Get())
-    label->SetText(fmt::format("{0}{1}{2}", carry->count(), TextSeparator, carry->MaxCapacity()));
+  ShowCount(carry->count(), carry->MaxCapacity());
 }
 
 void CarryIndicator::ChangeValue() {
@@ -87,9 +83,7 @@ void CarryIndicator::HideIndicator() {
 }
 
 void CarryIndicator::Describe(engine::Schema<CarryIndicator>& indicator) {
-  indicator.Base<SmoothSliderBase>()
-      .Field("Text", &CarryIndicator::Text)
-      .Field("TextSeparator", &CarryIndicator::TextSeparator)
+  indicator.Base<CountSlider>()
       .Field("Show", &CarryIndicator::Show)
       .Field("Hide", &CarryIndicator::Hide)
       .Field("ShowTime", &CarryIndicator::ShowTime)

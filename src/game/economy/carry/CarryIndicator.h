@@ -4,8 +4,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Signal.h"
-#include "engine/ui/Label.h"
-#include "game/kit/sliders/SmoothSliderBase.h"
+#include "game/kit/sliders/CountSlider.h"
 
 namespace game {
 
@@ -13,11 +12,9 @@ class Carry;
 
 /// The little bar over a carrier that shows "count/capacity" while the load changes and hides
 /// itself a while after the last change.
-class CarryIndicator : public SmoothSliderBase {
+class CarryIndicator : public CountSlider {
  public:
   engine::Handle<Carry> _carry;
-  engine::Handle<engine::Label> Text;
-  std::string TextSeparator = "/";
   bool isShoved = false;
   engine::EventList<> Show;
   engine::EventList<> Hide;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
+#include "game/economy/offers/BannerView.h"
 #include "game/economy/offers/ScaleAppearAnimation.h"
 #include "game/framework/core/BaseController.h"
 
@@ -11,23 +12,8 @@ namespace game {
 
 /// Sits on the run-long banner view and names its pieces, in the order the banner manager
 /// takes them. The view starts hidden.
-class BannerController : public BaseController<BaseControllerConfig> {
+class BannerController : public BaseController<BaseControllerConfig>, public BannerView {
  public:
-  engine::Handle<engine::Object> RV_BannerUI;
-  engine::Handle<engine::Object> TimerRedLine;
-  engine::Handle<engine::Object> DefaultButtonGroup;
-  engine::Handle<engine::ImageView> Icon;
-  engine::Handle<engine::Label> HeaderText;
-  engine::Handle<engine::Label> TimerText;
-  engine::Handle<engine::Label> SpreeTimerText;
-  engine::Handle<engine::Label> DescriptionText;
-  engine::Handle<engine::Label> AdditionalDescriptionText;
-  engine::Handle<engine::Label> CyrrencyCostText;
-  engine::Handle<engine::Button> BuyButton;
-  engine::Handle<engine::Button> PlayRVButton;
-  engine::Handle<engine::Button> CloseButton;
-  engine::Handle<engine::Button> GetFreeButton;
-  engine::Handle<engine::ImageView> BuyButtonSprite;
   engine::Handle<ScaleAppearAnimation> AppearAnimation;
 
   engine::Object* GetRV_BannerUI() const { return RV_BannerUI.Get(); }

@@ -23,21 +23,7 @@ void BannerManagerUIElementsUpdate::OnStart() {
     engine::Log::Error("BannerUIUpdate: RewardedVideoBannerManager not found on BannerObject.");
     return;
   }
-  target->RV_BannerUI = view->RV_BannerUI;
-  target->TimerRedLine = view->TimerRedLine;
-  target->DefaultButtonGroup = view->DefaultButtonGroup;
-  target->Icon = view->Icon;
-  target->HeaderText = view->HeaderText;
-  target->TimerText = view->TimerText;
-  target->SpreeTimerText = view->SpreeTimerText;
-  target->DescriptionText = view->DescriptionText;
-  target->AdditionalDescriptionText = view->AdditionalDescriptionText;
-  target->CyrrencyCostText = view->CyrrencyCostText;
-  target->BuyButton = view->BuyButton;
-  target->PlayRVButton = view->PlayRVButton;
-  target->CloseButton = view->CloseButton;
-  target->GetFreeButton = view->GetFreeButton;
-  target->BuyButtonSprite = view->BuyButtonSprite;
+  static_cast<BannerView&>(*target) = static_cast<const BannerView&>(*view);
 
   engine::Handle<ScaleAppearAnimation> animation = view->AppearAnimation;
   engine::Handle<engine::Thing> owner(this);

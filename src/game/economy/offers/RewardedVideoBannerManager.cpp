@@ -269,22 +269,8 @@ void RewardedVideoBannerManager::OnDestroyed() {
 }
 
 void RewardedVideoBannerManager::Describe(engine::Schema<RewardedVideoBannerManager>& manager) {
-  manager.Base<engine::Component>()
-      .Field("RV_BannerUI", &RewardedVideoBannerManager::RV_BannerUI)
-      .Field("TimerRedLine", &RewardedVideoBannerManager::TimerRedLine)
-      .Field("DefaultButtonGroup", &RewardedVideoBannerManager::DefaultButtonGroup)
-      .Field("Icon", &RewardedVideoBannerManager::Icon)
-      .Field("HeaderText", &RewardedVideoBannerManager::HeaderText)
-      .Field("TimerText", &RewardedVideoBannerManager::TimerText)
-      .Field("SpreeTimerText", &RewardedVideoBannerManager::SpreeTimerText)
-      .Field("DescriptionText", &RewardedVideoBannerManager::DescriptionText)
-      .Field("AdditionalDescriptionText", &RewardedVideoBannerManager::AdditionalDescriptionText)
-      .Field("CyrrencyCostText", &RewardedVideoBannerManager::CyrrencyCostText)
-      .Field("BuyButton", &RewardedVideoBannerManager::BuyButton)
-      .Field("PlayRVButton", &RewardedVideoBannerManager::PlayRVButton)
-      .Field("CloseButton", &RewardedVideoBannerManager::CloseButton)
-      .Field("GetFreeButton", &RewardedVideoBannerManager::GetFreeButton)
-      .Field("BuyButtonSprite", &RewardedVideoBannerManager::BuyButtonSprite)
+  manager.Base<engine::Component>();
+  DescribeView(manager)
       .Field("freeBuy", &RewardedVideoBannerManager::freeBuy)
       .Field("DisableOnClose", &RewardedVideoBannerManager::DisableOnClose)
       .Field("onBannerAppear", &RewardedVideoBannerManager::onBannerAppear)

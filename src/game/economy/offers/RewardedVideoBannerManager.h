@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "game/economy/analytics/IRvAnalytics.h"
+#include "game/economy/offers/BannerView.h"
 #include "game/economy/offers/OfferResult.h"
 #include "game/economy/offers/RewardedVideoConfig.h"
 
@@ -28,24 +29,8 @@ class IShopOpener;
 /// (`ShowBannerWithResult`). Every view reference is optional. The view itself may live for
 /// the whole run, handed over by `BannerManagerUIElementsUpdate`; a manager that goes with its
 /// scene lets go of it, hides it when its offer was up, and ends the routines awaiting it.
-class RewardedVideoBannerManager : public engine::Component, public IRvAnalytics {
+class RewardedVideoBannerManager : public engine::Component, public IRvAnalytics, public BannerView {
  public:
-  engine::Handle<engine::Object> RV_BannerUI;
-  engine::Handle<engine::Object> TimerRedLine;
-  engine::Handle<engine::Object> DefaultButtonGroup;
-  engine::Handle<engine::ImageView> Icon;
-  engine::Handle<engine::Label> HeaderText;
-  engine::Handle<engine::Label> TimerText;
-  engine::Handle<engine::Label> SpreeTimerText;
-  engine::Handle<engine::Label> DescriptionText;
-  engine::Handle<engine::Label> AdditionalDescriptionText;
-  engine::Handle<engine::Label> CyrrencyCostText;
-  engine::Handle<engine::Button> BuyButton;
-  engine::Handle<engine::Button> PlayRVButton;
-  engine::Handle<engine::Button> CloseButton;
-  engine::Handle<engine::Button> GetFreeButton;
-  engine::Handle<engine::ImageView> BuyButtonSprite;
-
   engine::Handle<RewardedVideoConfig> currentConfig;
   bool freeBuy = false;
   bool DisableOnClose = true;

@@ -1,7 +1,5 @@
 #include "game/economy/stacks/StackSlider.h"
 
-#include <fmt/format.h>
-
 #include "game/economy/stacks/StackManager.h"
 
 namespace game {
@@ -38,9 +36,7 @@ void StackSlider::Disconnect() {
 void StackSlider::ChangeValue() {
   StackManager* stack = _stackManager.Get();
   if (stack == nullptr) return;
-  SetSliderValue(stack->Count());
-  if (engine::Label* label = Text.Get())
-    label->SetText(fmt::format("{0}{1}{2}", stack->Count(), TextSeparator, stack->MaxCapacity()));
+  ShowCount(stack->Count(), stack->MaxCapacity());
 }
 
 void StackSlider::ConfigurateSlider() {
@@ -49,10 +45,6 @@ void StackSlider::ConfigurateSlider() {
   if (stack != nullptr && slider != nullptr) slider->SetMaxValue(static_cast<float>(stack->MaxCapacity()));
 }
 
-void StackSlider::Describe(engine::Schema<StackSlider>& slider) {
-  slider.Base<SmoothSliderBase>()
-      .Field("Text", &StackSlider::Text)
-      .Field("TextSeparator", &StackSlider::TextSeparator);
-}
+void StackSlider::Describe(engine::Schema<StackSlider>& slider) { slider.Base<CountSlider>(); }
 
 }  // namespace game

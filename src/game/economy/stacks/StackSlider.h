@@ -1,21 +1,16 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Signal.h"
-#include "engine/ui/Label.h"
-#include "game/kit/sliders/SmoothSliderBase.h"
+#include "game/kit/sliders/CountSlider.h"
 
 namespace game {
 
 class StackManager;
 
 /// Shows how full the stack on its object is, on a slider and as "count/capacity".
-class StackSlider : public SmoothSliderBase {
+class StackSlider : public CountSlider {
  public:
   engine::Handle<StackManager> _stackManager;
-  engine::Handle<engine::Label> Text;
-  std::string TextSeparator = "/";
 
   void Connect() override;
   void Disconnect() override;

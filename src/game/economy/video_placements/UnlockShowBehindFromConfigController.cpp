@@ -1,6 +1,6 @@
 #include "game/economy/video_placements/UnlockShowBehindFromConfigController.h"
 
-#include "game/economy/video_placements/IRoomUnlocks.h"
+#include "game/economy/buy_pads/IRoomProgress.h"
 
 namespace game {
 

@@ -10,12 +10,12 @@
 
 namespace game {
 
-class IRoomUnlocks;
+class IRoomProgress;
 
 /// Keeps a mover locked until the buy pad its configuration names has been bought.
 class UnlockShowBehindFromConfigController : public BaseController<MoveToClosestPointBehindConfig> {
  public:
-  IRoomUnlocks* _roomProgressFeature = nullptr;
+  IRoomProgress* _roomProgressFeature = nullptr;
   engine::Handle<MoveToClosestPointBehind> _moveToClosestPointBehind;
 
   void CheckUnlocked();

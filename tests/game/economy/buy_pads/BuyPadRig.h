@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "game/boot/GameTypes.h"
 #include "game/economy/buy_pads/BuyControllerData.h"
 #include "game/economy/buy_pads/BuyingManager.h"
+#include "game/economy/buy_pads/IRoomProgress.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/save/JsonSaveFeature.h"
@@ -22,7 +24,16 @@ class Reports : public game::IRoomProgress, public game::IDailyTaskProgress, pub
   std::vector<std::string> lines;
   std::vector<int> unlockCounts;
 
-  void NotifyBuyControllerLoaded(const std::string& name) override { lines.push_back("room " + name); }
+  engine::Signal<std::string> loaded;
+
+  void NotifyBuyControllerLoaded(const std::string& name) override {
+    lines.push_back("room " + name);
+    loaded.Raise(name);
+  }
+  bool IsLoaded(const std::string& name) const override {
+    return std::find(lines.begin(), lines.end(), "room " + name) != lines.end();
+  }
+  engine::Signal<std::string>& OnBuyControllerLoaded() override { return loaded; }
   void TryProgressTask(std::string_view id, int amount) override {
     if (id == "room_upgrade") lines.push_back("task " + std::string(id) + " " + std::to_string(amount));
   }
