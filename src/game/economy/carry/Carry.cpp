@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
+#include "game/economy/analytics/AnalyticsEnums.h"
 #include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/star_level/LevelFeature.h"
 #include "game/framework/ads/AdsFeature.h"
@@ -22,12 +23,8 @@ namespace {
 
 constexpr float kNormalizeSeconds = 0.3f;
 
-// Item kinds (as analytics counts them) whose runs never end in an interstitial.
-constexpr int kTickets = 4;
-constexpr int kSyringe = 7;
-constexpr int kPill = 8;
-constexpr int kJar = 9;
-constexpr int kPandemicHobo = 11;
+// A tag's kind is the analytics item number.
+constexpr int Kind(ItemType type) { return static_cast<int>(type); }
 
 std::shared_ptr<Tag> FirstTag(engine::Object& obj) {
   Tags* tags = TagManager::GetTags(&obj.transform());
@@ -271,12 +268,13 @@ void Carry::AnalyticsCarryDrop() {
 
 bool Carry::IgnoreInterstitialCarryTypes() const {
   if (!LastCarryingTag) return true;
+  // Runs of these kinds never end in an interstitial.
   switch (LastCarryingTag->ItemType) {
-    case kTickets:
-    case kSyringe:
-    case kPill:
-    case kJar:
-    case kPandemicHobo:
+    case Kind(ItemType::tickets):
+    case Kind(ItemType::syringe):
+    case Kind(ItemType::pill):
+    case Kind(ItemType::jar):
+    case Kind(ItemType::pandemicHobo):
       return false;
     default:
       return true;
