@@ -7,6 +7,7 @@
 #include "game/kit/tags/Tags.h"
 #include "game/shelter/points/ObjectDispenserPreEventPoint.h"
 #include "game/shelter/zones/EventActivator.h"
+#include "game/shelter/zones/EventActivatorHints.h"
 #include "game/shelter/zones/ZoneRig.h"
 #include "support/ExpectLog.h"
 
@@ -27,6 +28,10 @@ TEST(EventActivatorTest, ThePadCountsOnlyForAStandingHeadAndOneFillAdmitsOneHobo
     made.Event = &sleeping;
     made.FreeRoomsCount = &label;
   });
+  auto& hints = padObject.AddComponent<EventActivatorHints>();
+  std::vector<std::string> shown;
+  hints.OnSlider.AddListener([&] { shown.push_back("slider"); });
+  hints.OnHint.AddListener([&] { shown.push_back("hint"); });
   int fired = 0;
   pad.Action.AddListener([&](engine::Transform*) { ++fired; });
   EventActor& first = rig.Hobo("First", {-8, 0, -4});
@@ -47,6 +52,10 @@ TEST(EventActivatorTest, ThePadCountsOnlyForAStandingHeadAndOneFillAdmitsOneHobo
   EXPECT_EQ(ZoneRig::StationOf(room, 0).actor.Get(), &first);
   EXPECT_EQ(ZoneRig::StationOf(room, 1).actor.Get(), nullptr) << "one fill admits one hobo";
   ASSERT_EQ(sleeping.actorQueue.size(), 1u);
+
+  sleeping.SetBusy();
+  rig.StepFrames(3);
+  EXPECT_EQ(shown, (std::vector<std::string>{"slider", "hint"})) << "the pad's look follows its zone";
 }
 
 /// A zone whose hobos stop at a towel shelf before their station.
