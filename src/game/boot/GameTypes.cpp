@@ -51,7 +51,11 @@
 #include "game/kit/timed/TimedTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/shelter/bots/BotTypes.h"
+#include "game/shelter/points/PointTypes.h"
+#include "game/shelter/rooms/RoomTypes.h"
+#include "game/shelter/zones/ZoneTypes.h"
 #include "game/shelter/recycler/RecyclerTypes.h"
+#include "game/shelter/walls/WallTypes.h"
 
 namespace game {
 
@@ -101,7 +105,11 @@ void RegisterGameTypes(engine::World& world) {
   RegisterOffersTypes(world.types);
   RegisterVideoPlacementsTypes(world.types);
   RegisterBotTypes(world.types);
+  RegisterPointTypes(world.types);
+  RegisterZoneTypes(world.types);
+  RegisterRoomTypes(world.types);
   RegisterRecyclerTypes(world.types);
+  RegisterWallTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
 
