@@ -52,10 +52,10 @@
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/shelter/bots/BotTypes.h"
 #include "game/shelter/points/PointTypes.h"
-#include "game/shelter/rooms/RoomTypes.h"
-#include "game/shelter/zones/ZoneTypes.h"
 #include "game/shelter/recycler/RecyclerTypes.h"
+#include "game/shelter/rooms/RoomTypes.h"
 #include "game/shelter/walls/WallTypes.h"
+#include "game/shelter/zones/ZoneTypes.h"
 
 namespace game {
 

@@ -39,17 +39,20 @@ void CollectWallPieces(engine::Transform& root, std::vector<engine::Object*>& ou
 
 template <typename T>
 bool Contains(const std::vector<engine::Handle<T>>& list, const T* item) {
-  return std::any_of(list.begin(), list.end(), [item](const engine::Handle<T>& held) { return held.Get() == item; });
+  return std::any_of(list.begin(), list.end(),
+                     [item](const engine::Handle<T>& held) { return held.Get() == item; });
 }
 
 /// The pieces' meshes merged in the frame of `frame`, so that they stand where the pieces stood
 /// whatever the frame's own place.
-std::optional<engine::Mesh> MergeInFrame(const std::vector<engine::Object*>& pieces, const engine::Transform& frame) {
+std::optional<engine::Mesh> MergeInFrame(const std::vector<engine::Object*>& pieces,
+                                         const engine::Transform& frame) {
   std::vector<engine::Mesh> meshes;
   meshes.reserve(pieces.size());
   std::vector<engine::Mat4> matrices;
   for (engine::Object* piece : pieces) {
-    if (const auto* renderer = piece->GetComponent<engine::MeshRenderer>(); renderer != nullptr && renderer->model) {
+    if (const auto* renderer = piece->GetComponent<engine::MeshRenderer>();
+        renderer != nullptr && renderer->model) {
       meshes.push_back(renderer->model->Build());
     } else if (const auto* built = piece->GetComponent<engine::SubmeshRenderer>()) {
       meshes.push_back(built->mesh);
@@ -66,7 +69,8 @@ std::optional<engine::Mesh> MergeInFrame(const std::vector<engine::Object*>& pie
 
 engine::Material MaterialOf(const engine::Object& piece) {
   if (const auto* renderer = piece.GetComponent<engine::MeshRenderer>()) return renderer->SurfaceMaterial();
-  if (const auto* built = piece.GetComponent<engine::SubmeshRenderer>(); built != nullptr && !built->materials.empty())
+  if (const auto* built = piece.GetComponent<engine::SubmeshRenderer>();
+      built != nullptr && !built->materials.empty())
     return built->materials.front();
   return {};
 }
@@ -157,7 +161,8 @@ void RoomWallProcessor::HandleDoor(engine::Transform& door) {
     if (piece->name == kCombinedName && piece->transform().parent() != nullptr) {
       RoomWallProcessor* owner = piece->transform().parent()->object().GetComponent<RoomWallProcessor>();
       if (owner != nullptr) {
-        engine::Log::Info("Closest wall is a combined mesh. Destroying and reprocessing {}.", door.object().name);
+        engine::Log::Info("Closest wall is a combined mesh. Destroying and reprocessing {}.",
+                          door.object().name);
         Uncombine(*owner, *piece);
         continue;
       }
@@ -268,7 +273,8 @@ void RoomMeshCombiner::DestroyCombined() {
 
 void RoomMeshCombiner::CombineWalls() {
   DestroyCombined();
-  std::erase_if(originalWalls, [](const engine::Handle<engine::Object>& held) { return held.Get() == nullptr; });
+  std::erase_if(originalWalls,
+                [](const engine::Handle<engine::Object>& held) { return held.Get() == nullptr; });
   std::vector<engine::Object*> collected;
   std::vector<engine::Material> materials;
   for (const auto& held : originalWalls) {
@@ -276,7 +282,8 @@ void RoomMeshCombiner::CombineWalls() {
     if (Contains(doorSegments, wall) || !HasMesh(*wall)) continue;
     collected.push_back(wall);
     engine::Material material = MaterialOf(*wall);
-    if (std::find(materials.begin(), materials.end(), material) == materials.end()) materials.push_back(material);
+    if (std::find(materials.begin(), materials.end(), material) == materials.end())
+      materials.push_back(material);
     wall->SetActive(false);
   }
   engine::Transform* container = wallsContainer.Get();

@@ -5,6 +5,8 @@
 
 namespace game {
 
-void RegisterWallTypes(engine::TypeRegistry& types) { types.Add<RoomWallProcessor>().Add<RoomMeshCombiner>(); }
+void RegisterWallTypes(engine::TypeRegistry& types) {
+  types.Add<RoomWallProcessor>().Add<RoomMeshCombiner>();
+}
 
 }  // namespace game
