@@ -231,7 +231,8 @@ void Event::GoToPreEventPoint(EventActor* actor) {
   engine::Handle<EventPoint> reserved(station);
   engine::Handle<EventActor> hobo(actor);
   navigation->onStop.AddListener(engine::Handle<engine::Thing>(station), [reserved, hobo] {
-    if (EventPoint* live = reserved.Get()) live->Activate(hobo.Get());
+    // Only while the station still holds this hobo: a cleared or lost reservation starts nothing.
+    if (EventPoint* live = reserved.Get(); live != nullptr && live->actor == hobo) live->Activate(hobo.Get());
   });
   navigation->GoTo(station->target.Get() != nullptr ? station->target.Get() : &station->transform());
   MoneyForEnter(station->ParentRoom.Get());
@@ -293,7 +294,8 @@ engine::Task Event::GoThroughSpecialPoints(engine::Handle<EventActor> actor) {
   EventActor* hobo = actor.Get();
   station->SetAnimator(hobo);
   hobo->Navigation()->onStop.AddListener(engine::Handle<engine::Thing>(station), [reserved, actor] {
-    if (EventPoint* live = reserved.Get()) live->Activate(actor.Get());
+    if (EventPoint* live = reserved.Get(); live != nullptr && live->actor == actor)
+      live->Activate(actor.Get());
   });
   hobo->Navigation()->GoTo(station->target.Get() != nullptr ? station->target.Get() : &station->transform());
 }
