@@ -55,6 +55,7 @@
 #include "game/shelter/recycler/RecyclerTypes.h"
 #include "game/shelter/rooms/RoomTypes.h"
 #include "game/shelter/walls/WallTypes.h"
+#include "game/shelter/workers/WorkerTypes.h"
 #include "game/shelter/zones/ZoneTypes.h"
 
 namespace game {
@@ -110,6 +111,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterRoomTypes(world.types);
   RegisterRecyclerTypes(world.types);
   RegisterWallTypes(world.types);
+  RegisterWorkerTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
 

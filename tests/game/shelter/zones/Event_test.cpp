@@ -95,6 +95,25 @@ TEST(EventTest, ADestroyedHeadIsDroppedAndFreesNoPlaceThatAnotherHoboHolds) {
   EXPECT_TRUE(kitchen.actorQueue.empty());
 }
 
+TEST(EventTest, AHoboLostInTheMiddleOfTheQueueLeavesNoPlaceHeldForGood) {
+  ZoneRig rig;
+  Event& kitchen = rig.Zone("Kitchen", 3, true);
+  RoomController& room = rig.Room(kitchen, 1, ZoneRig::Kind(30));
+  EventPoint& station = ZoneRig::StationOf(room, 0);
+  station.SetBusy();
+  EventActor& first = rig.Hobo("First", {-8, 0, -4});
+  EventActor& middle = rig.Hobo("Middle", {-8, 0, -2});
+  EventActor& last = rig.Hobo("Last", {-8, 0, 0});
+  rig.StepFrames(1);
+  ASSERT_TRUE(rig.StepUntil([&] { return first.isFree && middle.isFree && last.isFree; }));
+  rig.world.Destroy(middle.object());
+  rig.StepFrames(1);
+  station.SetFree();
+  ASSERT_TRUE(rig.StepUntil([&] { return last.isFree; }));
+  EXPECT_FALSE(kitchen.QueuePoints[0]->isFree);
+  EXPECT_EQ(kitchen.FreeQueuePointsCount(), 2) << "the lost hobo's place and the one left behind";
+}
+
 TEST(EventTest, ABusyZoneAdmitsNobodyUntilItIsFreedAgain) {
   ZoneRig rig;
   Event& kitchen = rig.Zone("Kitchen", 2, true);
