@@ -126,5 +126,18 @@ TEST(EventTest, ASkipQueueHoboGoesStraightToAStationAndNeverJoinsTheQueue) {
   EXPECT_TRUE(kitchen.QueuePoints[0]->isFree);
 }
 
+TEST(EventTest, TheHoboAdmittedWhenAStationFreesKeepsItThroughTheEndOfThePreviousUse) {
+  ZoneRig rig;
+  Event& kitchen = rig.Zone("Kitchen", 2, true);
+  EventPoint& station = rig.HeldStation(kitchen, 0.3f);
+  auto queued = rig.Queued({"First", "Second"});
+  station.SetFree();
+  ASSERT_EQ(station.actor.Get(), queued[0]);
+  ASSERT_TRUE(rig.StepUntil([&] { return station.actor.Get() == queued[1]; }));
+  rig.StepFrames(3);
+  EXPECT_EQ(station.actor.Get(), queued[1]) << "the first use's end does not forget the next hobo";
+  EXPECT_TRUE(rig.StepUntil([&] { return station.ActorIsWorking && station.actor.Get() == queued[1]; }));
+}
+
 }  // namespace
 }  // namespace game
