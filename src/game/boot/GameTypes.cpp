@@ -54,6 +54,8 @@
 #include "game/shelter/incidents/IncidentTypes.h"
 #include "game/shelter/points/PointTypes.h"
 #include "game/shelter/rooms/RoomTypes.h"
+#include "game/shelter/spawning/SpawningTypes.h"
+#include "game/shelter/upgrades/UpgradeTypes.h"
 #include "game/shelter/zones/ZoneTypes.h"
 
 namespace game {
@@ -108,6 +110,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterPointTypes(world.types);
   RegisterZoneTypes(world.types);
   RegisterRoomTypes(world.types);
+  RegisterSpawningTypes(world.types);
+  RegisterUpgradeTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
 
