@@ -51,7 +51,8 @@ bool FireIncident::IsPlayerNearby(RoomController* candidate) {
   if (player == nullptr) return false;
   RoomFireController* fittings = FittingsOf(candidate);
   if (fittings == nullptr) return true;
-  return glm::distance(candidate->transform().position(), player->position()) <= fittings->PlayerCheckDistance();
+  return glm::distance(candidate->transform().position(), player->position()) <=
+         fittings->PlayerCheckDistance();
 }
 
 RoomController* FireIncident::GetAvailableRoom() {
@@ -63,7 +64,8 @@ RoomController* FireIncident::GetAvailableRoom() {
     std::swap(shuffled[static_cast<size_t>(i)], shuffled[static_cast<size_t>(j)]);
   }
   for (const engine::Handle<RoomController>& held : shuffled) {
-    if (RoomController* candidate = held.Get(); candidate != nullptr && !IsPlayerNearby(candidate)) return candidate;
+    if (RoomController* candidate = held.Get(); candidate != nullptr && !IsPlayerNearby(candidate))
+      return candidate;
   }
   return nullptr;
 }
@@ -115,7 +117,8 @@ void FireIncident::Deactivate() {
   burning_ = false;
   upgrade_.Unsubscribe();
   RoomController* burnt = room.Get();
-  if (RoomFireController* fittings = FittingsOf(burnt); fittings != nullptr && fittings->fireIncident.Get() == this)
+  if (RoomFireController* fittings = FittingsOf(burnt);
+      fittings != nullptr && fittings->fireIncident.Get() == this)
     fittings->fireIncident = engine::Handle<FireIncident>();
   if (burnt != nullptr) burnt->SetFree();
   ResetWorkStates();

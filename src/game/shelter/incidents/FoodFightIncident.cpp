@@ -23,10 +23,12 @@ namespace game {
 void FoodFightController::OnCreated() {
   engine::Object* player = Player::GetGameObject(world());
   if (player != nullptr)
-    playerAnimator = engine::Handle<SetAnimationParameter>(player->GetComponentInChildren<SetAnimationParameter>(true));
+    playerAnimator =
+        engine::Handle<SetAnimationParameter>(player->GetComponentInChildren<SetAnimationParameter>(true));
 }
 
-void FoodFightController::StartIncident(const std::vector<AnimationData>& start, const std::vector<AnimationData>& end) {
+void FoodFightController::StartIncident(const std::vector<AnimationData>& start,
+                                        const std::vector<AnimationData>& end) {
   HoboStartAnimations = start;
   HoboEndAnimations = end;
   TaserImpacts.clear();
@@ -34,7 +36,8 @@ void FoodFightController::StartIncident(const std::vector<AnimationData>& start,
     EventActor* hobo = held.Get();
     if (hobo == nullptr) continue;
     for (const AnimationData& setting : HoboStartAnimations) setting.Set(hobo->Animator());
-    if (auto* impact = hobo->object().GetComponentInChildren<TaserImpact>(true)) TaserImpacts.emplace_back(impact);
+    if (auto* impact = hobo->object().GetComponentInChildren<TaserImpact>(true))
+      TaserImpacts.emplace_back(impact);
   }
   OnFightStart.Invoke();
 }

@@ -14,8 +14,9 @@ std::vector<int> SmellyHoboIncidentConfig::PointsIndexes() const {
     const char* end = part.data() + part.size();
     auto [stop, error] = std::from_chars(part.data(), end, value);
     if (part.empty() || error != std::errc() || stop != end || value < 0) {
-      engine::Log::Warning("[SmellyHoboIncidentConfig] openedPoints \"{}\": \"{}\" is no point index; skipped",
-                           openedPoints, part);
+      engine::Log::Warning(
+          "[SmellyHoboIncidentConfig] openedPoints \"{}\": \"{}\" is no point index; skipped", openedPoints,
+          part);
       continue;
     }
     indexes.push_back(value);

@@ -67,8 +67,8 @@ void QueueIncident::Activate(IncidentsManager* by) {
   for (size_t i = 2; i < zone->actorQueue.size(); ++i) {
     EventActor* behind = zone->actorQueue[i].Get();
     if (behind == nullptr) continue;
-    if (engine::Object* anger = Spawn(AngryParticlePrefab, behind->transform().position(), engine::Quat(1, 0, 0, 0),
-                                      &behind->transform())) {
+    if (engine::Object* anger = Spawn(AngryParticlePrefab, behind->transform().position(),
+                                      engine::Quat(1, 0, 0, 0), &behind->transform())) {
       anger->transform().SetLocalPosition({0, 4, 0});
       AngryParticle.emplace_back(anger);
     }
@@ -94,7 +94,8 @@ void QueueIncident::Activate(IncidentsManager* by) {
       });
     }
     if (auto* work = pad->GetComponentInChildren<Work>(true)) {
-      work->ActionA.AddListener(engine::Handle<engine::Thing>(this), [this](engine::Transform*) { TaserImpactActivate(); });
+      work->ActionA.AddListener(engine::Handle<engine::Thing>(this),
+                                [this](engine::Transform*) { TaserImpactActivate(); });
       work->ActionC.AddListener(engine::Handle<engine::Thing>(this),
                                 [this](engine::Transform*) { TaserImpactDeactivate(); });
     }

@@ -25,7 +25,8 @@ void RoomAnarchyController::StartIncident() {
 
 void RoomAnarchyController::SetupActivators(int capacity) {
   for (const engine::Handle<DirectedProgressActivator>& held : progressActivators) {
-    if (DirectedProgressActivator* pad = held.Get()) pad->MaxCapacity = engine::SaturatingCast<uint32_t>(capacity);
+    if (DirectedProgressActivator* pad = held.Get())
+      pad->MaxCapacity = engine::SaturatingCast<uint32_t>(capacity);
   }
 }
 
@@ -87,11 +88,13 @@ void RoomAnarchyIncident::TryToRecruitHobo() {
   engine::Handle<EventActor> recruit(hobo);
   walker->onStop.AddListener(engine::Handle<engine::Thing>(this),
                              [this, recruit, station] { HoboArrived(recruit, station); });
-  walker->GoTo(fittings->hoboStandPoint.Get() != nullptr ? fittings->hoboStandPoint.Get() : &fittings->transform());
+  walker->GoTo(fittings->hoboStandPoint.Get() != nullptr ? fittings->hoboStandPoint.Get()
+                                                         : &fittings->transform());
   SetHintLookPoint(&hobo->transform());
 }
 
-void RoomAnarchyIncident::HoboArrived(engine::Handle<EventActor> recruit, engine::Handle<EventPoint> station) {
+void RoomAnarchyIncident::HoboArrived(engine::Handle<EventActor> recruit,
+                                      engine::Handle<EventPoint> station) {
   EventActor* hobo = recruit.Get();
   RoomController* blocked = room.Get();
   if (!Activated || hobo == nullptr || RecruitedHobo.Get() != hobo || blocked == nullptr) return;
@@ -122,7 +125,8 @@ void RoomAnarchyIncident::Deactivate() {
     hobo->GoToNextZone();
   }
   RecruitedHobo = engine::Handle<EventActor>();
-  if (RoomAnarchyController* fittings = controller_.Get(); fittings != nullptr && fittings->RoomAnarchyIncident.Get() == this)
+  if (RoomAnarchyController* fittings = controller_.Get();
+      fittings != nullptr && fittings->RoomAnarchyIncident.Get() == this)
     fittings->RoomAnarchyIncident = engine::Handle<RoomAnarchyIncident>();
   controller_ = engine::Handle<RoomAnarchyController>();
   upgrade_.Unsubscribe();

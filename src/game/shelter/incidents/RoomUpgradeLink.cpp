@@ -5,10 +5,12 @@
 
 namespace game {
 
-void RoomUpgradeLink::Subscribe(RoomController* room, engine::Component& owner, std::function<void()> onUpgrade) {
+void RoomUpgradeLink::Subscribe(RoomController* room, engine::Component& owner,
+                                std::function<void()> onUpgrade) {
   Unsubscribe();
   engine::Transform* parent = room != nullptr ? room->transform().parent() : nullptr;
-  RoomUpgradeController* anchor = parent != nullptr ? parent->object().GetComponent<RoomUpgradeController>() : nullptr;
+  RoomUpgradeController* anchor =
+      parent != nullptr ? parent->object().GetComponent<RoomUpgradeController>() : nullptr;
   if (anchor == nullptr) return;
   anchor_ = engine::Handle<RoomUpgradeController>(anchor);
   connection_ = anchor->OnUpgrade.AddListener(engine::Handle<engine::Thing>(&owner),

@@ -99,7 +99,8 @@ const SmellyHoboIncidentConfig& SettingsOf(const SmellyHoboIncidentConfig* given
 bool SmellyHoboIncident::Check() {
   Event* showers = BathroomEvent.Get();
   if (showers == nullptr || !showers->isOpened || isSpawned) return false;
-  IncidentsManager* scheduler = manager.Get() != nullptr ? manager.Get() : IncidentsManager::Instance(world());
+  IncidentsManager* scheduler =
+      manager.Get() != nullptr ? manager.Get() : IncidentsManager::Instance(world());
   Incident* last = scheduler != nullptr ? scheduler->LastUsed.Get() : nullptr;
   return last == nullptr || last->type().name != "PandemicIncident";
 }
@@ -146,7 +147,8 @@ void SmellyHoboIncident::Activate(IncidentsManager* by) {
     director->ClearList();
     director->AddToShowList(&made->transform());
     Event* showers = BathroomEvent.Get();
-    if (RoomController* first = showers != nullptr && !showers->Rooms.empty() ? showers->Rooms.front().Get() : nullptr)
+    if (RoomController* first =
+            showers != nullptr && !showers->Rooms.empty() ? showers->Rooms.front().Get() : nullptr)
       director->AddToShowList(&first->transform());
     director->ShowManyFromShowList();
   }

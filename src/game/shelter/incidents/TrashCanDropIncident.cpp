@@ -28,7 +28,9 @@ const TrashDropIncidentConfig& SettingsOf(const TrashDropIncidentConfig* given) 
 
 }  // namespace
 
-float TrashCanDropIncident::SpawnDelay() const { return SettingsOf(ConfigAs<TrashDropIncidentConfig>()).dropDelay; }
+float TrashCanDropIncident::SpawnDelay() const {
+  return SettingsOf(ConfigAs<TrashDropIncidentConfig>()).dropDelay;
+}
 
 void TrashCanDropIncident::OnCreated() {
   if (Event* zone = UsingEvent.Get())
@@ -46,7 +48,8 @@ void TrashCanDropIncident::Activate(IncidentsManager* by) {
   const TrashDropIncidentConfig& settings = SettingsOf(ConfigAs<TrashDropIncidentConfig>());
   engine::Object* pad = Activator.Get();
   if (pad != nullptr) {
-    if (auto* progress = pad->GetComponent<ProgressActivator>()) progress->SetMaxCapacity(settings.activatorCapacity);
+    if (auto* progress = pad->GetComponent<ProgressActivator>())
+      progress->SetMaxCapacity(settings.activatorCapacity);
   }
   if (RandomizedDroper* can = TrashCanDroper.Get()) {
     can->DropRadius = settings.trashDropRadius;
