@@ -47,10 +47,12 @@ RoomFireController* FittingsOf(RoomController* room) {
 }  // namespace
 
 bool FireIncident::IsPlayerNearby(RoomController* candidate) {
-  engine::Transform* player = PlayerTransform();
-  if (player == nullptr) return false;
+  // A room without fittings counts as near whether or not there is a player: a fire there
+  // could never be put out.
   RoomFireController* fittings = FittingsOf(candidate);
   if (fittings == nullptr) return true;
+  engine::Transform* player = PlayerTransform();
+  if (player == nullptr) return false;
   return glm::distance(candidate->transform().position(), player->position()) <=
          fittings->PlayerCheckDistance();
 }
