@@ -137,6 +137,7 @@ bool Event::Activate() {
 void Event::AddToQueue(EventActor* actor) {
   if (actor == nullptr) return;
   if (!HaveSpaceInQueue()) {
+    actor->isFree = true;
     actor->GoToNextZone();
     return;
   }
@@ -148,7 +149,11 @@ void Event::AddToQueue(EventActor* actor) {
       break;
     }
   }
-  if (place != nullptr) actor->OccupyPoint(place);
+  if (place != nullptr) {
+    actor->OccupyPoint(place);
+  } else {
+    actor->isFree = true;  // no place to walk to: it waits, standing, where it is
+  }
   actorQueue.emplace_back(actor);
   if ((AutoActivate || QueuePoints.empty()) && Activate()) return;
   BotNavigation* navigation = actor->Navigation();

@@ -31,6 +31,7 @@ TEST(EventTest, AHoboUsesEachOpenZoneOnceSkipsAClosedOneForGoodAndLeavesByTheExi
   EventActor& hobo = rig.Hobo("Hobo");
   hobo.onEndAnimation.AddListener([&] { ++ends; });
   engine::Handle<EventActor> held(&hobo);
+  EXPECT_TRUE(hobo.zones.SharesWith(rig.route)) << "every hobo walks the very route list";
 
   ASSERT_TRUE(rig.StepUntil([&] { return hobo.index == 3; }));
   EXPECT_EQ(ends, 1) << "listeners added in code hear one end of use only";
