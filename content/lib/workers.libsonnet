@@ -5,7 +5,8 @@
 //   workers.hire('Kitchen Cleaner', 'Cleaner', 150, padPosition=[4, 0, -2], position=[5, 0, -4],
 //                fields={ Rooms: ['Kitchen/Room'] })
 //
-// The worker stays hidden until its pad is bought and starts from `position`, which is also
+// The pad, like every buy pad, waits hidden for its purchase stage (name it in a `pads.stage`);
+// the worker stays hidden until the pad is bought and starts from `position`, which is also
 // its dock unless `fields` names a `DockPoint`. `fields` are the worker component's own
 // (rooms, points, logic, `StartWork`/`EndWork` wiring); `more` are further components on the
 // worker (a `Work` for its clearing zone). The worker's name is its upgrade key in
@@ -19,9 +20,9 @@ local pads = import 'lib/buy_pads.libsonnet';
     Cleaner: { type: 'CleanerActor', carries: false, uniform: '#3FA7A0', icon: '🧹' },
     Server: { type: 'ActivatorWorker', carries: false, uniform: '#F07C5A', icon: '🍲' },
     Attendant: { type: 'ActivatorAndCleanerWorker', carries: false, uniform: '#E76F9A', icon: '🧽' },
-    Courier: { type: 'DeliveryActor', carries: true, uniform: '#F2B134', icon: '📦' },
+    Courier: { type: 'DeliveryActor', carries: true, uniform: '#B5651D', icon: '📦' },
     Supplier: { type: 'SupplierWorker', carries: true, uniform: '#6CC070', icon: '🧺' },
-    Shuttle: { type: 'UniversalDeliveryActor', carries: true, uniform: '#8C5A3C', icon: '🚚' },
+    Shuttle: { type: 'UniversalDeliveryActor', carries: true, uniform: '#5D6D7E', icon: '🚚' },
     Stagehand: { type: 'StageActor', carries: true, uniform: '#8E7CC3', icon: '🎤' },
     Sorter: { type: 'TagCarryWorker', carries: true, uniform: '#3B6FB6', icon: '🗂️' },
   },
@@ -34,6 +35,9 @@ local pads = import 'lib/buy_pads.libsonnet';
       { type: 'BotNavigation', useSpeedMultiplier: true },
       { type: 'BotMoveAnimation', AnimationBody: kind + '/Body' },
       { type: 'Tags' },
+      // Pads see the worker standing on them; nothing bumps into it.
+      { type: 'Rigidbody', isKinematic: true, useGravity: false },
+      s.capsuleCollider(0.3, 1.7, [0, 0.85, 0], trigger=true),
       { type: 'Stats', stats: [{ Name: 'ClearSpead', Value: 1 }] },
       { type: 'WorkerStatUpgrade', workerId: kind, config: 'Configs/WorkerStatUpgradeConfig' },
       { type: k.type },
