@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/kit/activators/Interact.h"
 #include "game/shelter/rooms/RoomController.h"
+#include "game/shelter/workers/ActivatorWorker.h"
 #include "game/shelter/zones/Event.h"
 
 namespace game {
@@ -110,7 +111,17 @@ void FireIncident::StartFire(RoomController* burning) {
   ArrowToTarget(&burning->transform());
 }
 
-void FireIncident::ResetWorkStates() {}
+void FireIncident::ResetWorkStates() {
+  RoomController* burnt = room.Get();
+  if (burnt == nullptr) return;
+  std::vector<engine::Handle<WorkerActor>> crew = burnt->Workers;
+  for (const engine::Handle<WorkerActor>& held : crew) {
+    auto* worker = dynamic_cast<ActivatorWorker*>(held.Get());
+    if (worker == nullptr) continue;
+    worker->OnStart();
+    worker->GoToNextPoint();
+  }
+}
 
 void FireIncident::Deactivate() {
   if (!Activated) return;

@@ -13,6 +13,7 @@
 #include "game/shelter/incidents/IncidentsManager.h"
 #include "game/shelter/points/Point.h"
 #include "game/shelter/rooms/RoomController.h"
+#include "game/shelter/workers/WorkerActor.h"
 #include "game/shelter/zones/Event.h"
 #include "game/shelter/zones/EventActor.h"
 
@@ -190,7 +191,14 @@ void FoodFightIncident::FreeQueue() {
   }
 }
 
-void FoodFightIncident::ResetWorkStates() {}
+void FoodFightIncident::ResetWorkStates() {
+  RoomController* fighting = room.Get();
+  if (fighting == nullptr) return;
+  std::vector<engine::Handle<WorkerActor>> crew = fighting->Workers;
+  for (const engine::Handle<WorkerActor>& held : crew) {
+    if (WorkerActor* worker = held.Get()) worker->RemoveFromList(nullptr);
+  }
+}
 
 void FoodFightIncident::Deactivate() {
   if (!Activated) return;
