@@ -2,13 +2,14 @@
 // a few seconds into each cycle, with its pad to put it out.
 local bots = import 'lib/bots.libsonnet';
 local flophouse = import 'lib/flophouse.libsonnet';
+local hints = import 'lib/hints.libsonnet';
 local incidents = import 'lib/incidents.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local s = import 'lib/scene.libsonnet';
 
 // The yard is no shelter of the map: it keeps the floor, player and cameras of one, without the
 // shelter's own start, saves and rewards.
-local yard = flophouse.shelter(p.floorSleep, extras=[
+local yard = flophouse.shelter(p.floorSleep, leading=[hints.manager()], extras=[
   bots.exit([-6, 0, 10.5]),
   s.object('Bedroom A', [{ type: 'RoomController', config: 'Configs/Incidents/YardRoomIncome' }], [
     s.object('Bed', [s.meshRenderer('models/bed')]),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/economy/hints/HintsManager.h"
 #include "game/kit/movement/Player.h"
 #include "game/shelter/incidents/FireIncident.h"
 #include "game/shelter/incidents/IncidentsManager.h"
@@ -35,6 +36,10 @@ TEST_F(IncidentsPlay, AFireIsStartedSeenAndPutOutAndPausesShelterChangesAndQuits
   Step(3);
   ASSERT_TRUE(fire()->Activated);
   EXPECT_TRUE(Find("Bedroom A/Fire/Flames").activeSelf());
+  Step(1);
+  ASSERT_NE(HintsManager::Instance(*world), nullptr);
+  EXPECT_EQ(HintsManager::Instance(*world)->previousIncidentHint, fire()->HintData);
+  EXPECT_EQ(HintsManager::Instance(*world)->currentPriority, HintsManager::HintPriority::Incident);
   IncidentsManager* scheduler = IncidentsManager::Instance(*world);
   ASSERT_NE(scheduler, nullptr);
   ASSERT_TRUE(scheduler->Arrow);
@@ -45,6 +50,7 @@ TEST_F(IncidentsPlay, AFireIsStartedSeenAndPutOutAndPausesShelterChangesAndQuits
   Step(0.5);
   EXPECT_FALSE(Find("Bedroom A/Fire/Flames").activeSelf());
   EXPECT_FALSE(scheduler->Arrow->object().activeSelf());
+  EXPECT_EQ(HintsManager::Instance(*world)->previousIncidentHint, nullptr);
 
   // Beside the pad the player is too near for a fire; walked off, a pause while the next fire
   // burns leaves the fire burning and the scheduler counting.
@@ -70,6 +76,7 @@ TEST_F(IncidentsPlay, AFireIsStartedSeenAndPutOutAndPausesShelterChangesAndQuits
   Step(1);
   ASSERT_NE(IncidentsManager::Instance(*world), nullptr);
   EXPECT_FALSE(left.IsAlive());
+  EXPECT_EQ(HintsManager::Instance(*world)->currentPriority, HintsManager::HintPriority::Simple);
   EXPECT_FALSE(fire()->Activated);
   EXPECT_FALSE(Find("Bedroom A/Fire/Flames").activeSelf());
   Step(3);
