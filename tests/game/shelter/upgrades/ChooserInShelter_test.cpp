@@ -18,6 +18,7 @@ class ChooserInShelter : public support::GameFixture {
   static constexpr engine::Vec2 kTakeSecond{270, 877};
   static constexpr engine::Vec2 kPremiumCard{442, 700};
   static constexpr engine::Vec2 kPremiumGems{442, 823};
+  static constexpr engine::Vec2 kPremiumVideo{442, 883};
 
   game::RoomUpgradeData& StandInRoom() {
     auto variant = [&](int index, const char* path) {
@@ -86,6 +87,37 @@ TEST_F(ChooserInShelter, ThePaidPadOpensTheCardsAndTheTakenVariantIsThereAgainAf
   EXPECT_EQ(Current(again), "Towel");
   EXPECT_TRUE(again.controller->upgrades.empty());
   EXPECT_FALSE(PanelShown()) << "the replay opens no cards";
+}
+
+TEST_F(ChooserInShelter, ThePremiumVariantForAVideoHoldsTheCardsUntilTheVideoEnds) {
+  publisher.SetRewardedReady(true);
+  publisher.QueueRewarded({false, 30});
+  publisher.QueueRewarded({true, 5});
+  BootShipped("FlopHouse1");
+  Step(0.5);
+  game::RoomUpgradeData& saver = StandInRoom();
+  game::UIUpgradeManager::Instance(*world)->DetectUpgrade2(&saver);
+  Step(8);
+  ASSERT_TRUE(PanelShown());
+  EXPECT_EQ(publisher.EventsNamed("rvAvailable").size(), 1u);
+
+  Tap(kPremiumVideo);
+  // While the video plays, no other card can be taken.
+  Tap(kTakeSecond);
+  Step(1);
+  EXPECT_EQ(Current(saver), "Old Room");
+  EXPECT_TRUE(PanelShown()) << "a video not watched leaves the cards open";
+  EXPECT_NE(world->Find("Tip"), nullptr) << "with the premium preview";
+  EXPECT_EQ(publisher.EventsNamed("rvFailed").size(), 1u);
+
+  Tap(kPremiumVideo);
+  Step(1);
+  EXPECT_EQ(Current(saver), "Tip");
+  EXPECT_EQ(publisher.EventsNamed("rvClicked").size(), 2u);
+  EXPECT_EQ(publisher.EventsNamed("rvWatched").size(), 1u);
+  Step(2);
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(saver.upgrades(), std::vector<int>{3});
 }
 
 }  // namespace
