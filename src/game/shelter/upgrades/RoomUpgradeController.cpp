@@ -10,10 +10,6 @@
 
 namespace game {
 
-namespace {
-constexpr bool MoveWorkers = false;
-}
-
 void RoomUpgradeController::OnCreated() {
   if (!CurentRoomGameobject) {
     engine::Log::Error("Missing 'CurentRoomGameobject' reference ({})", object().name);
@@ -70,7 +66,7 @@ void RoomUpgradeController::Upgrade(engine::Object* room, int index) {
   RoomController* fresh = room != nullptr ? room->GetComponent<RoomController>() : nullptr;
   if (fresh != nullptr) fresh->Event = event;
   for (const auto& handle : workers) {
-    WorkerActor* worker = MoveWorkers ? handle.Get() : nullptr;
+    WorkerActor* worker = handle.Get();
     if (worker == nullptr) continue;
     if (old != nullptr) worker->RemoveRoom(old);
     if (fresh != nullptr) worker->AddRoom(fresh);

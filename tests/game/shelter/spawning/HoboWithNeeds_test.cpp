@@ -69,6 +69,10 @@ TEST(HoboWithNeeds, ASpawnedHoboHasItsServicesAndShowsItsFirstStopOnce) {
   EXPECT_TRUE(first->FirstStopPending());
   rig.world.Step(1.0f / 60);
   auto* walker = first->object().GetComponent<game::BotNavigation>();
+  // The spawned walking layer got the crew speed too.
+  rig.world.services.Get<game::BotsSpeedFeature>()->SetSpeedModifier(2);
+  EXPECT_FLOAT_EQ(walker->agent()->speed, 6);
+  rig.world.services.Get<game::BotsSpeedFeature>()->SetSpeedModifier(1);
   int stays = 0;
   first->OnStay.AddListener([&] { ++stays; });
   walker->GoTo(engine::Vec3(4, 0, 2));

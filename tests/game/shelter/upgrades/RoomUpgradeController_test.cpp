@@ -10,6 +10,7 @@
 #include "game/shelter/rooms/RoomController.h"
 #include "game/shelter/upgrades/RoomUpgradeController.h"
 #include "game/shelter/upgrades/UIUpgradeManager.h"
+#include "game/shelter/workers/WorkerActor.h"
 #include "game/shelter/zones/Event.h"
 #include "support/TempContent.h"
 
@@ -76,6 +77,10 @@ TEST(RoomUpgradeController, TheTakenVariantServesTheZoneInPlaceOfTheOldRoom) {
   kitchen->OpenRoom();
   anchor->event = engine::Handle<game::Event>(&zone);
   ASSERT_EQ(zone.Rooms.size(), 1u);
+  auto& cleaner = world.CreateObject("Cleaner").AddComponent<game::WorkerActor>(
+      [&](game::WorkerActor& made) { made.Rooms = {engine::Handle<game::RoomController>(kitchen)}; });
+  world.Step(0.02f);
+  ASSERT_EQ(kitchen->Workers.size(), 1u);
 
   // The next level's camera point is read from the first variant's template, without a copy.
   anchor->SetNextCameraPoint();
@@ -104,6 +109,10 @@ TEST(RoomUpgradeController, TheTakenVariantServesTheZoneInPlaceOfTheOldRoom) {
   EXPECT_EQ(zone.EventPoints[0]->object().transform().parent(), &taken->transform())
       << "the zone serves the new room's station only";
   EXPECT_TRUE(zone.isOpened);
+  EXPECT_EQ(cleaner.Rooms,
+            std::vector<engine::Handle<game::RoomController>>{engine::Handle<game::RoomController>(taken)})
+      << "the room's workers moved over";
+  EXPECT_EQ(taken->Workers.size(), 1u);
   EXPECT_EQ(anchor->CameraPoint->localPosition(), engine::Vec3(4, 8, -4)) << "the taken room's point, slid";
   std::vector<std::string> children;
   for (engine::Transform* child : anchor->transform().children()) children.push_back(child->object().name);
