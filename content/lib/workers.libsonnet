@@ -9,7 +9,12 @@
 // the worker stays hidden until the pad is bought and starts from `position`, which is also
 // its dock unless `fields` names a `DockPoint`. `fields` are the worker component's own
 // (rooms, points, logic, `StartWork`/`EndWork` wiring); `more` are further components on the
-// worker (a `Work` for its clearing zone). The worker's name is its upgrade key in
+// worker (a `Work` for its clearing zone). With `workTag` the worker wears the tag of that
+// name while it works, so that pads tagged for it fill as it stands there.
+//
+//   workers.upgrade('Kitchen Cleaner', 2, 300, [6, 0, -2])
+//
+// is a pad that raises the worker to a level of its upgrade table. The worker's name is its upgrade key in
 // Configs/WorkerStatUpgradeConfig when `upgradeId` is not given.
 local s = import 'lib/scene.libsonnet';
 local pads = import 'lib/buy_pads.libsonnet';
@@ -60,13 +65,22 @@ local pads = import 'lib/buy_pads.libsonnet';
     ]),
 
   // A worker of `kind` named `name` at `position`, hidden until `name + ' Pad'` is bought.
-  hire(name, kind, price, padPosition, position, fields={}, more=[], padYaw=0, upgradeId=null)::
+  hire(name, kind, price, padPosition, position, fields={}, more=[], padYaw=0, upgradeId=null, workTag=null)::
     local k = $.kinds[kind];
+    local wearing = if workTag == null then {} else {
+      StartWork: [s.call(name, 'AddTag', 'Tags', arg=workTag)],
+      EndWork: [s.call(name, 'Remove', 'Tags', arg=workTag)],
+    };
     [
       pads.buyPad(name + ' Pad', price, padPosition, k.icon, unlocks=[name], yaw=padYaw),
       s.instance('Templates/Workers/' + kind, name=name, position=position, components=[
-        { type: k.type } + fields,
+        { type: k.type } + wearing + fields,
         { type: 'WorkerStatUpgrade', workerId: if upgradeId == null then kind else upgradeId },
       ] + more) + { active: false },
     ],
+
+  // A pad that raises the worker `name` to `level` of its upgrade table.
+  upgrade(name, level, price, padPosition, padYaw=0)::
+    pads.buyPad(name + ' Level ' + level + ' Pad', price, padPosition, '⬆️',
+                extraActions=[s.call(name, 'Apply', 'WorkerStatUpgrade', arg=level)], yaw=padYaw),
 }
