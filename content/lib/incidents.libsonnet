@@ -35,7 +35,7 @@ local taserPad(name, path, onFilled, onEnter, onExit, ticks=30, position=null) =
       s.object('Incident Arrow', [
         { type: 'LookAtConstraint', follow: 'Player', followOffset: [0, 0.1, 0] },
       ], [
-        s.object('Pointer', [s.meshRenderer('models/chevron', castShadows=false)], position=[0, 0, 1.6], scale=[1.4, 1, 1.4]),
+        s.object('Pointer', [s.meshRenderer('models/chevron', tint=p.coral, castShadows=false)], position=[0, 0, 1.6], scale=[1.4, 1, 1.4]),
       ], active=false),
       s.object('Incidents', [{
         type: 'IncidentsManager',
