@@ -122,6 +122,7 @@ void RoomAnarchyIncident::Deactivate() {
   // An upgrade may have removed the recruit with its old room: then only the room is freed.
   if (EventActor* hobo = RecruitedHobo.Get()) {
     Apply(HoboEndAnimations, hobo->Animator());
+    hobo->SetFree();
     hobo->GoToNextZone();
   }
   RecruitedHobo = engine::Handle<EventActor>();

@@ -176,7 +176,11 @@ void TrashCanDropIncident::Deactivate() {
   EventActor* hobo = RecruitedHobo.Get();
   if (hobo != nullptr) Apply(HoboEndAnimations, hobo->Animator());
   throwing_.Stop();
-  if (hobo != nullptr) hobo->GoToNextZone();
+  if (hobo != nullptr) {
+    // Admitted to a station before it was recruited, it stands free again to walk on.
+    hobo->SetFree();
+    hobo->GoToNextZone();
+  }
   RecruitedHobo = engine::Handle<EventActor>();
   if (RoomController* used = room.Get()) used->SetFree();
 }

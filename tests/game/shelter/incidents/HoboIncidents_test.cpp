@@ -233,6 +233,10 @@ TEST(TrashCanDropIncidentTest, TheRecruitThrowsEveryFewSecondsTurnsForTheTaserAn
   EXPECT_FALSE(shelter.pad->activeSelf());
   auto* smell = shelter.assets->Prototype("Incidents/Trash")->GetComponent<engine::Collider>();
   EXPECT_FLOAT_EQ(smell->radius, 4);
+  // The zone admits the hobo; it was on its last zone.
+  shelter.hobo->zones = SharedList<engine::Handle<Event>>({engine::Handle<Event>(shelter.zone)});
+  shelter.hobo->index = 1;
+  shelter.hobo->isFree = false;
   shelter.zone->LastActor = engine::Handle<EventActor>(shelter.hobo);
   shelter.zone->OnActivated.Raise();
   ASSERT_EQ(shelter.trash->RecruitedHobo.Get(), shelter.hobo);
@@ -252,6 +256,7 @@ TEST(TrashCanDropIncidentTest, TheRecruitThrowsEveryFewSecondsTurnsForTheTaserAn
 
   shelter.trash->Deactivate();
   shelter.trash->Deactivate();
+  EXPECT_TRUE(shelter.hobo->Navigation()->isMoving());  // on its way out
   shelter.Step(6);
   EXPECT_EQ(shelter.thrown, 3);
   EXPECT_FALSE(shelter.trash->RecruitedHobo);
