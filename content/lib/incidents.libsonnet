@@ -13,6 +13,7 @@ local hint(icon, text, type) = { Icon: icon, HintText: text, IncidentType: type 
 // steps on and off, `onFilled` once it is full.
 local taserPad(name, path, onFilled, onEnter, onExit, ticks=30, position=null) =
   pads.fillPad(name, path, onFilled, ticks=ticks, fillColour=p.sky, position=position, children=[
+    s.object('Label', [{ type: 'WorldText', text: '⚡ Taser', fontSize: 36, colour: p.white, plateColour: p.teal, offset: [0, 1.4, 0] }]),
     s.object('Taser Zone', [
       s.boxCollider([2.2, 2, 2.2], [0, 1, 0], trigger=true),
       {
