@@ -16,7 +16,8 @@ class SmellyHoboIncidentConfig : public IncidentConfig {
   float smellySpeed = 3;
 
   /// The indices of `openedPoints` in order. A part that is empty, not a whole decimal number
-  /// or negative is logged and left out; whether an index exists is the caller's to judge.
+  /// (spaces round it allowed) or negative is logged and left out; whether an index exists is
+  /// the caller's to judge.
   std::vector<int> PointsIndexes() const;
 
   static void Describe(engine::Schema<SmellyHoboIncidentConfig>& config) {

@@ -98,8 +98,8 @@ TEST(QueueIncidentTest, AStartWithNobodyLeftToFightLeavesItOff) {
 
 TEST(SmellyHoboConfigTest, BadPartsOfTheRouteAreSkipped) {
   SmellyHoboIncidentConfig route;
-  route.openedPoints = "1;x;;-2;3 ;3";
-  EXPECT_EQ(route.PointsIndexes(), (std::vector<int>{1, 3}));
+  route.openedPoints = "1;x;;-2;3 ; 4;5x";
+  EXPECT_EQ(route.PointsIndexes(), (std::vector<int>{1, 3, 4}));
   route.openedPoints = "";
   EXPECT_TRUE(route.PointsIndexes().empty());
 }
