@@ -5,6 +5,9 @@
 #include "game/shelter/incidents/FireIncident.h"
 #include "game/shelter/incidents/IncidentsManager.h"
 #include "game/shelter/incidents/LookAtConstraint.h"
+#include "game/shelter/incidents/TrashCanDropIncident.h"
+#include "game/shelter/zones/Event.h"
+#include "game/shelter/zones/EventActor.h"
 #include "support/ExpectLog.h"
 #include "support/GameFixture.h"
 #include "support/Steering.h"
@@ -86,6 +89,29 @@ TEST_F(IncidentsPlay, AFireIsStartedSeenAndPutOutAndPausesShelterChangesAndQuits
   Restart("IncidentYard");
   Step(4);
   EXPECT_TRUE(fire()->Activated);
+}
+
+TEST_F(IncidentsPlay, AHoboSentToTheTrashCanThrowsUntilThePlayerTasersItOnThePad) {
+  BootShipped("IncidentYard");
+  Step(1);
+  auto* trash = world->FindFirst<TrashCanDropIncident>();
+  ASSERT_NE(trash, nullptr);
+  IncidentsManager::Instance(*world)->StartIncident(trash);
+  engine::Object* made = assets->Instantiate("Templates/Hobo", {-6, 0, 0}, engine::Quat(1, 0, 0, 0));
+  ASSERT_NE(made, nullptr);
+  auto& hobo = made->AddComponent<EventActor>();
+  auto& lounge = world->FindFirst<TrashCanDropIncident>()->UsingEvent;
+  lounge->LastActor = engine::Handle<EventActor>(&hobo);
+  lounge->OnActivated.Raise();
+  engine::Object& pad = Find("Trash Drop Incident").transform().Find("Pad")->object();
+  Step(8);
+  ASSERT_TRUE(pad.activeSelf());
+  EXPECT_NE(world->Find("Trash"), nullptr);  // thrown about already
+
+  ASSERT_TRUE(StandOn(*this, pad.transform(), [&] { return !trash->Activated; }));
+  Step(0.5);
+  EXPECT_FALSE(pad.activeSelf());
+  EXPECT_FALSE(trash->RecruitedHobo);
 }
 
 }  // namespace
