@@ -51,10 +51,13 @@
 #include "game/kit/timed/TimedTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/shelter/bots/BotTypes.h"
+#include "game/shelter/incidents/IncidentTypes.h"
 #include "game/shelter/points/PointTypes.h"
 #include "game/shelter/recycler/RecyclerTypes.h"
 #include "game/shelter/rooms/RoomTypes.h"
 #include "game/shelter/walls/WallTypes.h"
+#include "game/shelter/spawning/SpawningTypes.h"
+#include "game/shelter/upgrades/UpgradeTypes.h"
 #include "game/shelter/workers/WorkerTypes.h"
 #include "game/shelter/zones/ZoneTypes.h"
 
@@ -106,11 +109,14 @@ void RegisterGameTypes(engine::World& world) {
   RegisterOffersTypes(world.types);
   RegisterVideoPlacementsTypes(world.types);
   RegisterBotTypes(world.types);
+  RegisterIncidentTypes(world.types);
   RegisterPointTypes(world.types);
   RegisterZoneTypes(world.types);
   RegisterRoomTypes(world.types);
   RegisterRecyclerTypes(world.types);
   RegisterWallTypes(world.types);
+  RegisterSpawningTypes(world.types);
+  RegisterUpgradeTypes(world.types);
   RegisterWorkerTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
