@@ -89,8 +89,7 @@ void DeliveryActor::GoToNextPoint() {
   }
   _isBusy = false;
   RemoveWorkingTag();
-  worker_body::IdleOnArrival(*this, *walker, _animator);
-  walker->GoTo(DockPoint.Get());
+  worker_body::IdleAtDock(*this, *walker, _animator, DockPoint.Get());
 }
 
 void DeliveryActor::GetItems() {

@@ -128,8 +128,7 @@ void SupplierWorker::GoToNextPoint() {
     return;
   }
   _isBusy = false;
-  worker_body::IdleOnArrival(*this, *walker, _animator);
-  walker->GoTo(DockPoint.Get());
+  worker_body::IdleAtDock(*this, *walker, _animator, DockPoint.Get());
 }
 
 void SupplierWorker::CollectItems() {
