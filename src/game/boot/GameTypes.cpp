@@ -51,6 +51,7 @@
 #include "game/kit/timed/TimedTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/shelter/bots/BotTypes.h"
+#include "game/shelter/events/EventsTypes.h"
 
 namespace game {
 
@@ -100,6 +101,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterOffersTypes(world.types);
   RegisterVideoPlacementsTypes(world.types);
   RegisterBotTypes(world.types);
+  RegisterEventsTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
 
