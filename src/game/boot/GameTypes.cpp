@@ -52,6 +52,9 @@
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/shelter/bots/BotTypes.h"
 #include "game/shelter/events/EventsTypes.h"
+#include "game/shelter/points/PointTypes.h"
+#include "game/shelter/rooms/RoomTypes.h"
+#include "game/shelter/zones/ZoneTypes.h"
 
 namespace game {
 
@@ -102,6 +105,9 @@ void RegisterGameTypes(engine::World& world) {
   RegisterVideoPlacementsTypes(world.types);
   RegisterBotTypes(world.types);
   RegisterEventsTypes(world.types);
+  RegisterPointTypes(world.types);
+  RegisterZoneTypes(world.types);
+  RegisterRoomTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
 
