@@ -55,6 +55,7 @@
 #include "game/shelter/points/PointTypes.h"
 #include "game/shelter/rooms/RoomTypes.h"
 #include "game/shelter/zones/ZoneTypes.h"
+#include "game/shelter/incidents/IncidentTypes.h"
 
 namespace game {
 
@@ -108,6 +109,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterPointTypes(world.types);
   RegisterZoneTypes(world.types);
   RegisterRoomTypes(world.types);
+  RegisterIncidentTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
 
