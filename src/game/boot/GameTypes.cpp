@@ -52,10 +52,10 @@
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/shelter/bots/BotTypes.h"
 #include "game/shelter/events/EventsTypes.h"
+#include "game/shelter/incidents/IncidentTypes.h"
 #include "game/shelter/points/PointTypes.h"
 #include "game/shelter/rooms/RoomTypes.h"
 #include "game/shelter/zones/ZoneTypes.h"
-#include "game/shelter/incidents/IncidentTypes.h"
 
 namespace game {
 

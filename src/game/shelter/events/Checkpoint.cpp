@@ -6,14 +6,15 @@
 
 namespace game {
 
-void UpdateRewardsFromMoneyBag(std::vector<Checkpoint>& checkpoints, int moneyBag, std::string_view logPrefix) {
+void UpdateRewardsFromMoneyBag(std::vector<Checkpoint>& checkpoints, int moneyBag,
+                               std::string_view logPrefix) {
   if (moneyBag <= 0) return;
   for (size_t i = 0; i < checkpoints.size(); ++i) {
     Checkpoint& checkpoint = checkpoints[i];
     float scaled = checkpoint.coeff * static_cast<float>(moneyBag);
     checkpoint.reward = engine::SaturatingCast<int>(NumbersExtended::RoundToNearest(scaled, 100.0f));
-    engine::Log::Info("{}Checkpoint {}: Coeff = {}, Reward = {}, MoneyBagValue = {}", logPrefix, i, checkpoint.coeff,
-                      checkpoint.reward, moneyBag);
+    engine::Log::Info("{}Checkpoint {}: Coeff = {}, Reward = {}, MoneyBagValue = {}", logPrefix, i,
+                      checkpoint.coeff, checkpoint.reward, moneyBag);
   }
 }
 

@@ -16,7 +16,9 @@ struct Checkpoint {
   int reward = 0;
 
   static void Describe(engine::Schema<Checkpoint>& checkpoint) {
-    checkpoint.Field("goal", &Checkpoint::goal).Field("coeff", &Checkpoint::coeff).Field("reward", &Checkpoint::reward);
+    checkpoint.Field("goal", &Checkpoint::goal)
+        .Field("coeff", &Checkpoint::coeff)
+        .Field("reward", &Checkpoint::reward);
   }
 };
 
@@ -57,7 +59,8 @@ struct CheckpointProgress {
   }
   bool Advance(const std::vector<Checkpoint>& checkpoints, int count) {
     return Advance<Checkpoint>(
-        checkpoints, count, [](const Checkpoint& c) { return c.goal; }, [](const Checkpoint& c) { return c.reward; });
+        checkpoints, count, [](const Checkpoint& c) { return c.goal; },
+        [](const Checkpoint& c) { return c.reward; });
   }
   bool Advance(const std::vector<PercentCheckpoint>& checkpoints, int count) {
     return Advance<PercentCheckpoint>(
@@ -68,6 +71,7 @@ struct CheckpointProgress {
 
 /// Sets every checkpoint's reward to its coefficient times the money bag, to the nearest 100,
 /// with one log line each that starts with `logPrefix`. A bag of 0 or less changes nothing.
-void UpdateRewardsFromMoneyBag(std::vector<Checkpoint>& checkpoints, int moneyBag, std::string_view logPrefix);
+void UpdateRewardsFromMoneyBag(std::vector<Checkpoint>& checkpoints, int moneyBag,
+                               std::string_view logPrefix);
 
 }  // namespace game

@@ -12,7 +12,8 @@ class EmergencyEventConfig : public BaseControllerConfig {
   float EventDurationInSeconds = 60;
 
   static void Describe(engine::Schema<EmergencyEventConfig>& config) {
-    config.Base<BaseControllerConfig>().Field("EventDurationInSeconds", &EmergencyEventConfig::EventDurationInSeconds);
+    config.Base<BaseControllerConfig>().Field("EventDurationInSeconds",
+                                              &EmergencyEventConfig::EventDurationInSeconds);
   }
 };
 

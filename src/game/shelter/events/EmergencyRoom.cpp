@@ -87,7 +87,9 @@ void EmergencyRoom::DeactivateEvent() {
   if (IncidentsManager* scheduler = manager.Get()) scheduler->SetFree();
 }
 
-int EmergencyRoom::LastGoal() const { return patientCheckpoints.empty() ? 0 : patientCheckpoints.back().goal; }
+int EmergencyRoom::LastGoal() const {
+  return patientCheckpoints.empty() ? 0 : patientCheckpoints.back().goal;
+}
 
 void EmergencyRoom::UpdateRewardsByManager() {
   RewardManager* rewards = RewardManager::Instance(world());
@@ -179,7 +181,8 @@ void EmergencyRoom::TryNextPatientLaunch() {
 std::shared_ptr<game::TypeOfMedicine> EmergencyRoom::GetRandomMedicine() {
   if (TypeOfMedicine.empty()) return nullptr;
   auto draw = [this] {
-    return TypeOfMedicine[static_cast<size_t>(world().random.Range(0, static_cast<int>(TypeOfMedicine.size())))];
+    return TypeOfMedicine[static_cast<size_t>(
+        world().random.Range(0, static_cast<int>(TypeOfMedicine.size())))];
   };
   if (TypeOfMedicine.size() < 3) return draw();
   std::shared_ptr<game::TypeOfMedicine> medicine = draw();
@@ -210,7 +213,8 @@ void EmergencyRoom::SetPatient(EventActor* hobo) {
                       Ride(engine::Handle<MedicalBed>(&bed), engine::Handle<PatientActor>(patient), index));
 }
 
-engine::Task EmergencyRoom::Ride(engine::Handle<MedicalBed> bed, engine::Handle<PatientActor> patient, int index) {
+engine::Task EmergencyRoom::Ride(engine::Handle<MedicalBed> bed, engine::Handle<PatientActor> patient,
+                                 int index) {
   PathTween* path = patient->StartMove(index);
   if (path != nullptr) {
     engine::TweenHandle ride = path->tween();
@@ -232,12 +236,10 @@ engine::Task EmergencyRoom::Ride(engine::Handle<MedicalBed> bed, engine::Handle<
     landing = engine::Tween::LocalMoveX(body, 0, kOnBedSeconds).Eased(engine::Ease::Linear);
     engine::Tween::LocalMoveZ(body, 0, kOnBedSeconds).Eased(engine::Ease::Linear);
     engine::Handle<engine::Transform> hopping(&body);
-    engine::Tween::LocalMoveY(body, 1, kOnBedSeconds / 2)
-        .Eased(engine::Ease::OutQuad)
-        .OnComplete([hopping] {
-          if (engine::Transform* down = hopping.Get())
-            engine::Tween::LocalMoveY(*down, 0, kOnBedSeconds / 2).Eased(engine::Ease::InQuad);
-        });
+    engine::Tween::LocalMoveY(body, 1, kOnBedSeconds / 2).Eased(engine::Ease::OutQuad).OnComplete([hopping] {
+      if (engine::Transform* down = hopping.Get())
+        engine::Tween::LocalMoveY(*down, 0, kOnBedSeconds / 2).Eased(engine::Ease::InQuad);
+    });
   }
   co_await landing;
   lying = patient.Get();
@@ -333,14 +335,15 @@ engine::Task EmergencyRoom::FinishEvent(bool successful) {
 
   if (_analyticsFeature != nullptr) {
     _analyticsFeature->LogEmergencyEventStart(eventId, healedBefore, activeBedCount, earnedBefore, total,
-                                              successful ? "success" : "fail", visitedEmergency, seconds, prolong,
-                                              progress.earnedMoney - earnedBefore, grade);
+                                              successful ? "success" : "fail", visitedEmergency, seconds,
+                                              prolong, progress.earnedMoney - earnedBefore, grade);
   }
   co_await engine::RealMilliseconds(kPayoutDelayMs);
   if (EventSlider* bar = _eventSlider.Get()) world().Destroy(bar->object());
   _eventSlider = {};
   RemoveCureHandlers();
-  if (MoneyStack* stack = moneyStack.Get()) stack->Add(progress.earnedMoney / MoneyStack::COST_OF_ONE_BANKNOTE);
+  if (MoneyStack* stack = moneyStack.Get())
+    stack->Add(progress.earnedMoney / MoneyStack::COST_OF_ONE_BANKNOTE);
   OnEventFinished.Invoke();
   if (IncidentsManager* scheduler = manager.Get()) scheduler->SetFree();
 }
@@ -354,7 +357,8 @@ void EmergencyRoom::SetDifficultyConfig(std::shared_ptr<EmergencyDifficultyConfi
 }
 
 void EmergencyRoom::SetIndexForChange(int rewardIndex) {
-  currentRewardIndex = rewardIndex >= 0 && rewardIndex < static_cast<int>(patientCheckpoints.size()) ? rewardIndex : -1;
+  currentRewardIndex =
+      rewardIndex >= 0 && rewardIndex < static_cast<int>(patientCheckpoints.size()) ? rewardIndex : -1;
 }
 
 void EmergencyRoom::SetReward(int reward) {

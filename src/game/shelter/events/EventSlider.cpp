@@ -52,7 +52,8 @@ engine::ImageView* EventSlider::FillImage() const {
   return bar->fillRect->object().GetComponent<engine::ImageView>();
 }
 
-void EventSlider::SetCheckpointValue(const std::vector<Checkpoint>& CheckpointsValue, EventSliderType sliderType) {
+void EventSlider::SetCheckpointValue(const std::vector<Checkpoint>& CheckpointsValue,
+                                     EventSliderType sliderType) {
   _checkpointsValue = CheckpointsValue;
   for (size_t i = 0; i < _checkpointsValue.size() && i < Checkpoints.size(); ++i) {
     RichTextWriter::TryToWrite(Checkpoints[i].RewardText.Get(),

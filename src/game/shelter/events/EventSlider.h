@@ -24,7 +24,9 @@ class UI_Timer;
 
 /// Which icons the bar shows beside its goals.
 enum class EventSliderType { WithHobo = 0, WithTickets = 1 };
-constexpr auto EnumNames(EventSliderType) { return std::array<std::string_view, 2>{"WithHobo", "WithTickets"}; }
+constexpr auto EnumNames(EventSliderType) {
+  return std::array<std::string_view, 2>{"WithHobo", "WithTickets"};
+}
 
 /// The view of one goal on the bar: its reward and goal labels and the marks fired when it
 /// becomes, or stops being, the last goal reached.

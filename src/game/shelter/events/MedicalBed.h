@@ -45,7 +45,8 @@ class MedicalBed : public engine::Component {
   bool isPatientArrived = false;
   bool isTutorialBed = false;
 
-  void Init(std::shared_ptr<TypeOfMedicine> Medicine, std::vector<game::WakeUpAnimation> RandomWakeUpAnimations);
+  void Init(std::shared_ptr<TypeOfMedicine> Medicine,
+            std::vector<game::WakeUpAnimation> RandomWakeUpAnimations);
   void Init(std::shared_ptr<TypeOfMedicine> Medicine);
   void SetBusy(PatientActor* newPatient);
   void SetBusy() { isFree = false; }

@@ -8,8 +8,8 @@
 #include "engine/async/TweenHandle.h"
 #include "engine/core/Maths.h"
 #include "engine/scene/Component.h"
-#include "game/kit/helpers/TweenValues.h"
 #include "engine/scene/EventList.h"
+#include "game/kit/helpers/TweenValues.h"
 
 namespace game {
 

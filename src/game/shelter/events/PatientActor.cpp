@@ -93,7 +93,8 @@ engine::Task PatientActor::PatientCuredInQueue() {
   auto* dance = object().GetComponentInChildren<SetAnimationParameter>(true);
   if (dance != nullptr) dance->SetTrigger(kDance);
   co_await engine::RealSeconds(1);
-  if (dance = object().GetComponentInChildren<SetAnimationParameter>(true); dance != nullptr) dance->SetTrigger(kDance);
+  if (dance = object().GetComponentInChildren<SetAnimationParameter>(true); dance != nullptr)
+    dance->SetTrigger(kDance);
   if (auto* navigation = object().GetComponent<BotNavigation>()) navigation->GoToExit();
 }
 

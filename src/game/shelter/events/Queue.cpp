@@ -11,13 +11,15 @@ namespace game {
 
 void Queue::OnStart() {
   if (Spawner* spawner = BotsSpawner.Get()) {
-    spawned_ = spawner->AfterSpawn.AddOwned(engine::Handle<engine::Thing>(this),
-                                            [this](engine::Object* made) { AddToQueueAndDeleteIfFull(made); });
+    spawned_ =
+        spawner->AfterSpawn.AddOwned(engine::Handle<engine::Thing>(this),
+                                     [this](engine::Object* made) { AddToQueueAndDeleteIfFull(made); });
   }
 }
 
 void Queue::OnDestroyed() {
-  if (Spawner* spawner = BotsSpawner.Get(); spawner != nullptr && spawned_) spawner->AfterSpawn.Remove(spawned_);
+  if (Spawner* spawner = BotsSpawner.Get(); spawner != nullptr && spawned_)
+    spawner->AfterSpawn.Remove(spawned_);
   spawned_ = {};
 }
 
@@ -54,13 +56,14 @@ void Queue::AddToQueueAndDeleteIfFull(engine::Object* obj) {
 }
 
 void Queue::SendToPoint(EventActor& actor, int index) {
-  if (index < 0 || index >= static_cast<int>(queuePoints.size()) || queuePoints[static_cast<size_t>(index)].Get() == nullptr) {
+  if (index < 0 || index >= static_cast<int>(queuePoints.size()) ||
+      queuePoints[static_cast<size_t>(index)].Get() == nullptr) {
     engine::Log::Error("Invalid point index.");
     return;
   }
   Point& point = *queuePoints[static_cast<size_t>(index)];
   point.SetBusy();
-  BotNavigation* navigation = actor.Navigation.Get();
+  BotNavigation* navigation = actor.Navigation();
   if (navigation == nullptr) return;
   engine::Handle<EventActor> held(&actor);
   navigation->onStop.AddListener([held] {
@@ -114,7 +117,7 @@ std::vector<EventActor*> Queue::Actors() const {
 
 void Queue::ClearQueue() {
   for (EventActor* actor : Actors()) {
-    if (BotNavigation* navigation = actor->Navigation.Get()) navigation->GoToExit();
+    if (BotNavigation* navigation = actor->Navigation()) navigation->GoToExit();
   }
   ClearQueueWithoutReleaseHobo();
 }

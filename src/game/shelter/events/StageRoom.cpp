@@ -81,7 +81,8 @@ void StageRoom::OnDestroyed() {
   OnDisabled();
   DestroyCornerTimer();
   if (EventSlider* bar = eventSlider.Get()) world().Destroy(bar->object());
-  if (auto* analytics = _analyticsFeature; analytics != nullptr && eventActive) analytics->IsStarEventStarted = false;
+  if (auto* analytics = _analyticsFeature; analytics != nullptr && eventActive)
+    analytics->IsStarEventStarted = false;
 }
 
 void StageRoom::BeforeSceneLoaded() {
@@ -236,10 +237,10 @@ engine::Task StageRoom::SpawnNextCelebrity(int run) {
   // A concert that ended in the meantime gets no celebrity.
   if (!StillRunning(run) || CelebritieSpawnPoint.Get() == nullptr) co_return;
   auto* assets = world().services.Get<engine::Assets>();
-  engine::Object* celebrity =
-      assets != nullptr ? assets->Instantiate(LastUsed->Celebrity, CelebritieSpawnPoint->position(),
-                                              engine::Quat(1, 0, 0, 0))
-                        : nullptr;
+  engine::Object* celebrity = assets != nullptr
+                                  ? assets->Instantiate(LastUsed->Celebrity, CelebritieSpawnPoint->position(),
+                                                        engine::Quat(1, 0, 0, 0))
+                                  : nullptr;
   BotNavigation* walker = celebrity != nullptr ? celebrity->GetComponent<BotNavigation>() : nullptr;
   lastBot = walker;
   if (walker == nullptr) co_return;
@@ -258,7 +259,8 @@ engine::Task StageRoom::PerformanceStart(int run) {
   if (!StillRunning(run)) co_return;
   BotNavigation* walker = lastBot.Get();
   if (walker != nullptr) {
-    if (auto* animator = walker->object().GetComponentInChildren<engine::Animator>(true)) animator->SetTrigger("Act");
+    if (auto* animator = walker->object().GetComponentInChildren<engine::Animator>(true))
+      animator->SetTrigger("Act");
     FaceAtOwnHeight(walker->transform(), transform().position());
     if (auto* marker = walker->object().GetComponentInChildren<engine::OffScreenIndicator>(true))
       marker->SetEnabled(false);
@@ -272,7 +274,8 @@ engine::Task StageRoom::PerformanceStart(int run) {
     if (engine::Object* made = _runtimeUIFeature->GenerateUIElement(SliderPath, UI_Priority::Middle))
       eventSlider = made->GetComponent<EventSlider>();
   }
-  if (EventSlider* bar = eventSlider.Get()) bar->SetCheckpointValue(ticketCheckpoints, EventSliderType::WithTickets);
+  if (EventSlider* bar = eventSlider.Get())
+    bar->SetCheckpointValue(ticketCheckpoints, EventSliderType::WithTickets);
   // Everything the finish reads is in place before the stack's tickets are counted, since
   // counting may reach the last goal and finish at once.
   StackManager* stack = ticketStack.Get();
@@ -355,7 +358,8 @@ engine::Task StageRoom::FinishConcert() {
         if ((reception = QueueActivator.Get()) != nullptr) reception->Activate(&transform());
         co_await engine::RealMilliseconds(kSellGapMs);
       }
-      if ((extra = TicketStack.Get()) != nullptr) extra->SetStackSize(Vector3Int{1, capacity.x * capacity.y * capacity.z, 1});
+      if ((extra = TicketStack.Get()) != nullptr)
+        extra->SetStackSize(Vector3Int{1, capacity.x * capacity.y * capacity.z, 1});
     }
   }
 
@@ -386,7 +390,8 @@ engine::Task StageRoom::FinishConcert() {
   lastBot = {};
   engine::Log::Info("Earned money: {}", progress.earnedMoney);
   if (MoneyStack* payout = moneyStack.Get())
-    payout->Add(engine::SaturatingCast<int>(rewardStackMultiplier * static_cast<float>(progress.earnedMoney)));
+    payout->Add(
+        engine::SaturatingCast<int>(rewardStackMultiplier * static_cast<float>(progress.earnedMoney)));
   DeactivateEvent();
 }
 
@@ -398,7 +403,7 @@ engine::Object* StageRoom::SeatOccupant(size_t seat) const {
 
 void StageRoom::SetHobo(EventActor* hobo) {
   if (hobo == nullptr) return;
-  BotNavigation* walker = hobo->Navigation.Get();
+  BotNavigation* walker = hobo->Navigation();
   if (lastBot.Get() == nullptr) {
     if (walker != nullptr) walker->GoToExit();
     return;
@@ -444,11 +449,11 @@ engine::Task StageRoom::ClearPoint(size_t seat) {
   std::erase(UsedPoints, seat);
   EventActor* standing = hobo.Get();
   if (standing == nullptr) co_return;
-  if (BotNavigation* walker = standing->Navigation.Get()) walker->onStop.RemoveAllListeners();
+  if (BotNavigation* walker = standing->Navigation()) walker->onStop.RemoveAllListeners();
   HobbosStandAnimation.Set(standing->object().GetComponentInChildren<engine::Animator>(true));
   co_await engine::RealMilliseconds(kStandUpMs);
   if ((standing = hobo.Get()) == nullptr) co_return;
-  if (BotNavigation* walker = standing->Navigation.Get()) walker->GoToExit();
+  if (BotNavigation* walker = standing->Navigation()) walker->GoToExit();
 }
 
 // --- Settings and offers -------------------------------------------------------------------
@@ -472,8 +477,8 @@ void StageRoom::CheckBlinking() {
 
 void StageRoom::SetDifficultyConfig(std::shared_ptr<StageDifficultyConfig> difficulty) {
   if (!difficulty) return;
-  for (size_t i = 0; i < difficulty->Goals.size() && i < difficulty->Rewards.size() && i < ticketCheckpoints.size();
-       ++i) {
+  for (size_t i = 0;
+       i < difficulty->Goals.size() && i < difficulty->Rewards.size() && i < ticketCheckpoints.size(); ++i) {
     ticketCheckpoints[i].goal = difficulty->Goals[i];
     ticketCheckpoints[i].coeff = difficulty->Rewards[i];
   }

@@ -46,10 +46,12 @@ void TweenAnimation::DORestart() {
       tween_ = engine::Tween::LocalMove(transform(), endValue, duration);
       break;
     case TweenAnimationType::Fade:
-      tween_ = engine::Tween::Float(*this, startAlpha_, endAlpha, duration, [this](float alpha) { SetAlpha(alpha); });
+      tween_ = engine::Tween::Float(*this, startAlpha_, endAlpha, duration,
+                                    [this](float alpha) { SetAlpha(alpha); });
       break;
   }
-  tween_.Eased(ease).Loops(loops, loopType == TweenLoopType::Yoyo ? engine::LoopMode::Yoyo : engine::LoopMode::Restart);
+  tween_.Eased(ease).Loops(
+      loops, loopType == TweenLoopType::Yoyo ? engine::LoopMode::Yoyo : engine::LoopMode::Restart);
 }
 
 void TweenAnimation::Describe(engine::Schema<TweenAnimation>& animation) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Tween.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -52,8 +53,8 @@ TEST(EventSlider, TheBarSitsAtFixedMarksAndEachGoalFiresOnlyTheRowItLandsIn) {
     float bar;
     std::vector<std::string> marks;
   };
-  for (const Step& step : {Step{0, 0, {}}, Step{3, 0.072f, {}}, Step{5, 0.12f, {"0 on"}},
-                           Step{5, 0.12f, {}}, Step{10, 0.5f, {"0 off", "1 on"}}, Step{12, 0.66f, {}},
+  for (const Step& step : {Step{0, 0, {}}, Step{3, 0.072f, {}}, Step{5, 0.12f, {"0 on"}}, Step{5, 0.12f, {}},
+                           Step{10, 0.5f, {"0 off", "1 on"}}, Step{12, 0.66f, {}},
                            Step{15, 1, {"0 off", "1 off", "2 on"}}, Step{15, 1, {}}}) {
     rig.marks.clear();
     EXPECT_NEAR(rig.Settled(step.value), step.bar, 1e-4f) << step.value;
@@ -138,8 +139,8 @@ TEST(CheckpointRules, RewardsFollowTheMoneyBagAndProgressPassesOneGoalAtATime) {
   EXPECT_EQ(checkpoints[0].reward, 200);
   EXPECT_EQ(checkpoints[1].reward, 500);
   EXPECT_EQ(checkpoints[2].reward, 1700);
-  EXPECT_TRUE(support::ExpectLog::Contains(engine::LogLevel::Info,
-                                           "Test: Checkpoint 2: Coeff = 1.4, Reward = 1700, MoneyBagValue = 1234"));
+  EXPECT_TRUE(support::ExpectLog::Contains(
+      engine::LogLevel::Info, "Test: Checkpoint 2: Coeff = 1.4, Reward = 1700, MoneyBagValue = 1234"));
 
   CheckpointProgress progress;
   std::vector<int> earned;
