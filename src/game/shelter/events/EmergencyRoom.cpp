@@ -376,16 +376,14 @@ void EmergencyRoom::RedScreenActivate() {
   RedScreenDeactivate();
   engine::Object* made = _runtimeUIFeature->GenerateUIElement(RedScreenPath, UI_Priority::Middle);
   if (made == nullptr) return;
+  redScreenObject_ = made;
   RedScreen = made->GetComponentInChildren<TweenAnimation>(true);
-  if (TweenAnimation* effect = RedScreen.Get()) {
-    effect->DORestart();
-  } else {
-    world().Destroy(*made);
-  }
+  if (TweenAnimation* effect = RedScreen.Get()) effect->DORestart();
 }
 
 void EmergencyRoom::RedScreenDeactivate() {
-  if (TweenAnimation* effect = RedScreen.Get()) world().Destroy(effect->object().transform().root().object());
+  if (engine::Object* overlay = redScreenObject_.Get()) world().Destroy(*overlay);
+  redScreenObject_ = {};
   RedScreen = {};
 }
 

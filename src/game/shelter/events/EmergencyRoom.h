@@ -126,6 +126,7 @@ class EmergencyRoom : public BaseController<EmergencyEventConfig>, public IActiv
   IDailyTaskProgress* _dailyTaskFeature = nullptr;
   /// Which start this is, so that waits of an earlier event end with it.
   int run_ = 0;
+  engine::Handle<engine::Object> redScreenObject_;
   std::vector<std::pair<engine::Handle<MedicalBed>, engine::Connection>> cureHandlers_;
   std::vector<std::pair<engine::Handle<MedicalBed>, engine::Task>> rides_;
 };

@@ -5,6 +5,7 @@
 #include "game/shelter/events/EventSlider.h"
 #include "game/shelter/events/MedicalBed.h"
 #include "game/shelter/events/Medicine.h"
+#include "game/shelter/events/PandemicIncident.h"
 #include "game/shelter/events/PathTween.h"
 #include "game/shelter/events/PatientActor.h"
 #include "game/shelter/events/Queue.h"
@@ -20,6 +21,7 @@ void RegisterEventsTypes(engine::TypeRegistry& types) {
   types.Add<EventSlider>().Add<PathTween>().Add<TweenAnimation>();
   types.Add<Queue>().Add<MedicalBed>().Add<PatientActor>().Add<EmergencyRoom>();
   types.Add<QueueAndStackActivator>().Add<StageRoom>();
+  types.Add<PandemicDifficultyConfig>().Add<PandemicEventConfig>().Add<PandemicIncident>();
 }
 
 }  // namespace game

@@ -1,0 +1,234 @@
+// The three timed events of a shelter: the emergency room, the pandemic and the stage. Each
+// helper returns the event's scene objects, laid out around `position`; the scheduler lists
+// the event's root object in its `events`. `banner` is the path of the shelter's offer banner
+// manager. The layouts are not meant to be turned: the stretcher paths of the patients are
+// offsets from the waiting line to the beds.
+//
+//   events.emergencyRoom('Emergency Room', [x, 0, z], beds=2, goals=[3, 6, 10])   the room and its money stack
+//   events.pandemic('Pandemic', [x, 0, z], room='Emergency Room', spawns=[...], wander=[...])
+//   events.stage('Stage', [x, 0, z], goals=[10, 20, 30])
+local s = import 'lib/scene.libsonnet';
+local p = import 'lib/palette.libsonnet';
+local money = import 'lib/money.libsonnet';
+
+local playerOnly = ['Tags/Player'];
+local banner = 'RV Banner Manager';
+
+// A zone on the floor that fires `calls` with the player every `every` seconds while they stand in it.
+local stayZone(name, size, calls, every, colour, more=[]) = s.object(name, [
+  s.boxCollider([size[0], 2, size[1]], [0, 1, 0], trigger=true),
+  { type: 'OnTriggerStayActivator', StayActivateTimeDelay: every, CheckTags: [{ tags: playerOnly, OnActivate: calls }] },
+] + more, [
+  s.object('Mark', [s.meshRenderer('models/floorMark', tint=colour, castShadows=false)], scale=[size[0] - 0.3, 1, size[1] - 0.3]),
+]);
+
+local sign(text, colour, height=1.6) = s.object('Sign', [{
+  type: 'WorldText',
+  text: text,
+  fontSize: 34,
+  colour: p.white,
+  plateColour: colour,
+  offset: [0, height, 0],
+}]);
+
+// A shelf that stacks items of `template` by itself, one every `every` seconds, for the player
+// to take while standing by it.
+local shelf(name, path, template, label, colour, position, every=1.5) = s.object(name, [
+  s.meshRenderer('models/towelShelf'),
+  s.boxCollider([1.5, 0.6, 0.9], [0, 0.3, 0]),
+  { type: 'NavObstacle' },
+], [
+  s.object('Items', [
+    { type: 'ConnectController' },
+    { type: 'OneObjectSpawner', spawnObject: template, spawnPoint: path + '/Items/Spawn' },
+    {
+      type: 'SpawnAndStack',
+      Size: { x: 2, y: 3, z: 1 },
+      Offset: [0.6, 0.13, 0.5],
+      AddJump: { duration: 0.35, jumpPower: 0.6, ease: 'OutQuad' },
+      RemoveTween: { duration: 0.3, jumpPower: 0.9, ease: 'OutQuad' },
+    },
+    {
+      type: 'RepetebleActivator',
+      UpdateType: 'Frame',
+      activateDelay: every,
+      Interact: { activate: [s.call(path + '/Items', 'Add', component='SpawnAndStack')] },
+    },
+  ], [s.object('Spawn', position=[0, 1.2, 0.8])], position=[0, 0.55, 0]),
+  stayZone('Pick Zone', [2.2, 2.0], [s.call(path + '/Items', 'GiveToCarry', component='SpawnAndStack', carried=true)], 0.15, colour),
+  sign(label, colour),
+], position=position);
+
+// Where the room's pieces stand, relative to its root.
+local bedX = [-3, -1, 1, 3];
+local bedZ = 2.5;
+local lineFront = [-5, 0, -0.5];
+local linePoints = [[-5, 0, -0.5], [-5, 0, -1.7], [-5, 0, -2.9], [-5, 0, -4.1]];
+local patientSpawn = lineFront;
+local medicines = ['Pill', 'Syrup', 'Bandage'];
+local medicineColours = { Pill: p.coral, Syrup: p.teal, Bandage: p.sun };
+local medicineIcons = { Pill: '💊', Syrup: '🧪', Bandage: '🩹' };
+
+// From the front of the line to bed `i`: up, across and down to the bed.
+local pathToBed(i) = [
+  [0, 0, 1.4],
+  [bedX[i] - lineFront[0], 0, 1.4],
+  [bedX[i] - lineFront[0], 0, bedZ - lineFront[2]],
+];
+
+local bed(room, i, active) =
+  local name = 'Bed ' + (i + 1);
+  local path = room + '/' + name;
+  s.object(name, [
+    s.meshRenderer('models/bed', tint=p.white),
+    s.boxCollider([1.1, 0.6, 2.1], [0, 0.3, 0]),
+    { type: 'NavObstacle' },
+    {
+      type: 'MedicalBed',
+      Getter: path,
+      ExitPoint: path + '/Exit',
+      LampAnimation: path + '/Lamp',
+      sliderImage: path + '/Icon',
+      sliderShadowImage: path + '/Icon Shadow',
+      isActive: active,
+    },
+    {
+      type: 'TrashCan',
+      EndPosition: path + '/Drop',
+      Filter: true,
+      DestroyDelay: 0.3,
+      ObjectAction: [s.call(path, 'SetFree', component='MedicalBed', carried=true)],
+    },
+  ], [
+    s.object('Drop', position=[0, 0.7, 0]),
+    s.object('Exit', position=[0, 0, -1.8]),
+    s.object('Lamp', [
+      s.meshRenderer('models/floorMark', tint=p.coral, castShadows=false),
+      { type: 'TweenAnimation', animationType: 'Scale', endValue: [2.1, 1, 3], duration: 0.6, loops: -1, loopType: 'Yoyo' },
+    ], scale=[1.6, 1, 2.6]),
+    s.object('Icon Shadow', [{ type: 'WorldText', text: '', fontSize: 70, colour: '#00000055', outlineWidth: 0, offset: [0.04, 2.05, 0] }], active=false),
+    s.object('Icon', [{ type: 'WorldText', text: '', fontSize: 64, colour: p.white, plateColour: p.white, offset: [0, 2.1, 0] }], active=false),
+    stayZone('Hand Over', [1.6, 1.2], [s.call(path, 'AddFromCarry', component='TrashCan', carried=true)], 0.2, p.sky)
+    + { position: [0, 0, -1.7] },
+  ], position=[bedX[i], 0, bedZ], active=active);
+
+{
+  medicines:: medicines,
+
+  // A medicine box of one kind, to be carried to a bed.
+  medicine(kind)::
+    s.object('Medicine ' + kind, [
+      s.meshRenderer('models/medicine', tint=medicineColours[kind]),
+      { type: 'Tags', _tags: ['Tags/' + kind] },
+      { type: 'CarryingObject', NextObjectPosition: 'Medicine ' + kind + '/Top' },
+    ], [s.object('Top', position=[0, 0.24, 0])]),
+
+  // A patient on a stretcher between two paramedics, with the paths from the front of the
+  // line to each bed. A patient that dies on its bed, or in the line, is taken away.
+  patient(name='Patient')::
+    s.object(name, [
+      { type: 'NavAgent', speed: 2.4, radius: 0.4, stoppingDistance: 0.6 },
+      { type: 'BotNavigation', config: 'Configs/HoboSpeedConfig' },
+      { type: 'BotMoveAnimation', AnimationBody: name + '/Body' },
+      { type: 'EventActor' },
+      { type: 'Destroyer' },
+      {
+        type: 'PatientActor',
+        Stretcher: name + '/Stretcher',
+        BodyRotationTransform: name + '/Body',
+        ManParamedic: name + '/Stretcher/Man',
+        WomanParamedic: name + '/Woman',
+        ToFirstBedPath: name + '/Path 1',
+        ToSecondBedPath: name + '/Path 2',
+        ToThirdBedPath: name + '/Path 3',
+        ToFourtBedPath: name + '/Path 4',
+        PathTween: name,
+        OnStretcherDisappear: [
+          s.call(name, 'DestroyObj', component='Destroyer', arg={ object: name + '/Stretcher' }),
+          s.call(name, 'DestroyObj', component='Destroyer', arg={ object: name + '/Woman' }),
+        ],
+        OnPatientDie: [s.call(name, 'DestroyObj', component='Destroyer', arg={ object: name })],
+      },
+      { type: 'PathTween', duration: 1, pathType: 'CatmullRom', relative: true },
+    ], [
+      s.object('Body', [
+        { type: 'CharacterBody', role: 'Visitor' },
+        { type: 'Animator', controller: 'animation/controllers/bot' },
+        { type: 'SetAnimationParameter' },
+      ], position=[0, 0.78, 0.85], rotation=[-90, 0, 0]),
+      s.object('Stretcher', [s.meshRenderer('models/stretcher')], [
+        s.object('Man', [
+          { type: 'CharacterBody', role: 'Worker', seed: 11 },
+          { type: 'Animator', controller: 'animation/controllers/bot' },
+        ], position=[0, 0, 1.5], rotation=[0, 180, 0]),
+      ]),
+      s.object('Woman', [
+        { type: 'CharacterBody', role: 'Worker', seed: 12 },
+        { type: 'Animator', controller: 'animation/controllers/bot' },
+      ], position=[0, 0, -1.5]),
+    ] + [
+      s.object('Path ' + (i + 1), [{ type: 'PathTween', waypoints: pathToBed(i), duration: 2.5, pathType: 'CatmullRom', relative: true }])
+      for i in [0, 1, 2, 3]
+    ]),
+
+  // The emergency room: `beds` beds in use (up to four; the others wait, switched off, for
+  // `SetActive`), a line of four places fed by the patients' spawner, a shelf per medicine, a
+  // bin for a wrong one and the room's money stack. `goals` are the patients healed at the
+  // three checkpoints.
+  emergencyRoom(name, position, beds=2, goals=[3, 6, 10], area='Emergency', price=3)::
+    local path = name;
+    local stackName = name + ' Money';
+    [s.object(name, [
+      {
+        type: 'EmergencyRoom',
+        config: 'Configs/EmergencyEventConfig',
+        TypeOfMedicine: ['Medicines/' + m for m in medicines],
+        BedPoints: [path + '/Bed ' + (i + 1) for i in [0, 1, 2, 3]],
+        moneyStack: stackName,
+        PatientsQueue: path + '/Line',
+        PatientSpawnerActivator: path + '/Patients',
+        RV_Banner: banner,
+        RV_Config: path + '/Prolong Offer',
+        RV_Banner_Price: price,
+        patientCheckpoints: [
+          { goal: goals[0], coeff: 0.2 },
+          { goal: goals[1], coeff: 0.4 },
+          { goal: goals[2], coeff: 1.4 },
+        ],
+      },
+    ], [
+      s.object('Floor', [s.meshRenderer('models/floorMark', tint=p.floorShower, castShadows=false)], scale=[14, 1, 11], position=[0, 0.005, 0]),
+      s.object('Prolong Offer', [{ type: 'RewardedVideoConfig', config: 'Configs/Offers/EmergencyProlong' }]),
+      s.object('Patients', [{
+        type: 'MultipleSpawner',
+        spawnPoint: path + '/Patients',
+        spawnObjects: { objects: [{ template: 'Templates/Events/Patient' }] },
+      }], position=patientSpawn),
+      s.object('Line', [{
+        type: 'Queue',
+        queuePoints: [path + '/Line/' + i for i in [0, 1, 2, 3]],
+        BotsSpawner: path + '/Patients',
+        onActorRemoved: [s.call(path, 'SetPatient', component='EmergencyRoom', carried=true)],
+      }], [
+        s.object(std.toString(i), [{ type: 'Point' }], position=[linePoints[i][0] - lineFront[0], 0, linePoints[i][2] - lineFront[2]])
+        for i in [0, 1, 2, 3]
+      ], position=lineFront),
+      s.object('Bin', [
+        s.meshRenderer('models/towelBasket', tint=p.ink),
+        s.boxCollider([1, 0.6, 1], [0, 0.3, 0]),
+        { type: 'NavObstacle' },
+        { type: 'TrashCan', EndPosition: path + '/Bin/Inside', DestroyDelay: 0.3 },
+      ], [
+        s.object('Inside', position=[0, 0.45, 0]),
+        stayZone('Drop Zone', [2, 2], [s.call(path + '/Bin', 'AddFromCarry', component='TrashCan', carried=true)], 0.25, p.ink),
+        sign('Bin', p.ink),
+      ], position=[6, 0, -1.5]),
+      sign('Emergency', p.coral, 2.6),
+    ] + [bed(path, i, i < beds) for i in [0, 1, 2, 3]]
+    + [
+      shelf('Shelf ' + medicines[i], path + '/Shelf ' + medicines[i], 'Items/Medicine ' + medicines[i],
+            medicineIcons[medicines[i]], medicineColours[medicines[i]], [-1 + 2.6 * i, 0, -4])
+      for i in [0, 1, 2]
+    ], position=position),
+     money.moneyStack(stackName, area, [position[0] + 6, 0, position[2] + 2.5])],
+}
