@@ -10,6 +10,7 @@
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local money = import 'lib/money.libsonnet';
+local bots = import 'lib/bots.libsonnet';
 
 local playerOnly = ['Tags/Player'];
 local banner = 'RV Banner Manager';
@@ -113,6 +114,165 @@ local bed(room, i, active) =
   ], position=[bedX[i], 0, bedZ], active=active);
 
 {
+  // A concert ticket, carried from the ticket desk to the stage's stack.
+  ticket(name='Ticket')::
+    s.object(name, [
+      s.meshRenderer('models/ticket'),
+      { type: 'Tags', _tags: ['Tags/Ticket'] },
+      { type: 'CarryingObject', NextObjectPosition: name + '/Top' },
+    ], [s.object('Top', position=[0, 0.05, 0])]),
+
+  // A hobo who comes for the concert: it queues for a ticket and takes a seat.
+  fan(name='Fan')::
+    bots.hobo(name) + { components+: [{ type: 'EventActor' }] },
+
+  // A celebrity: walks on stage and performs.
+  celebrity(name='Celebrity')::
+    s.object(name, [
+      { type: 'NavAgent', speed: 2.0, radius: 0.35, stoppingDistance: 0.2 },
+      { type: 'CharacterBody', role: 'Worker', seed: 21 },
+      { type: 'Animator', controller: 'animation/controllers/bot' },
+      { type: 'BotNavigation', config: 'Configs/HoboSpeedConfig' },
+      { type: 'BotMoveAnimation', AnimationBody: '.' },
+    ], [s.object('Star', [{ type: 'WorldText', text: '⭐', fontSize: 56, offset: [0, 2.3, 0] }])]),
+
+  // The stage: a ticket desk where the player picks tickets up, the stage's own ticket stack
+  // (one column of `stackSize`, smaller than the last goal) that the player fills, a reception
+  // where fans queue for a ticket and `seats` seats in front of the stage. `goals` are the
+  // tickets sold at the three checkpoints. `firstRunAtStart` makes the first full stack start
+  // a concert at once (a shelter does this when the stage is bought instead).
+  stage(name, position, goals=[6, 10, 14], stackSize=8, seats=6, firstRunAtStart=false, spawnDelay=10)::
+    local path = name;
+    local stackName = name + ' Money';
+    local seatAt(i) = [-2.5 + (i % 3) * 2.5, 0, -2.2 - std.floor(i / 3) * 1.4];
+    [s.object(name, [
+      {
+        type: 'StageRoom',
+        config: 'Configs/StageEventConfig',
+        rewardStackMultiplier: 0.2,
+        ticketStack: path + '/Tickets',
+        TicketStack: path + '/Tickets',
+        moneyStack: stackName,
+        ticketCheckpoints: [
+          { goal: goals[0], coeff: 0.1 },
+          { goal: goals[1], coeff: 0.2 },
+          { goal: goals[2], coeff: 1.2 },
+        ],
+        StackSlider: path + '/Stack Display',
+        ReceptionSlider: path + '/Reception Display',
+        TimerText: path + '/Countdown',
+        RV_Banner: banner,
+        RV_Config: path + '/Tickets Offer',
+        RVCapacity_Config: path + '/Capacity Offer',
+        CelebritieSpawnPoint: path + '/Backstage',
+        delayBeforeCelebritySpawn: spawnDelay,
+        Celebrities: [{ Celebrity: 'Templates/Events/Celebrity', SceneEnviroment: path + '/Dressing' }],
+        targetPoint: path + '/Spot',
+        HobosSpawnerActivator: path + '/Fans',
+        QueueActivator: path + '/Reception',
+        CarryInputCollider: path + '/Ticket Input',
+        SittingPoints: [path + '/Seats/' + i for i in std.range(0, seats - 1)],
+        HobbosSitAnimation: { parameterType: 'Trigger', Name: 'Act' },
+        HobbosStandAnimation: { parameterType: 'Trigger', Name: 'Idle' },
+        OnCelebritySpawned: [s.call(path + '/Dressing', 'SetActive', arg=true)],
+      },
+    ] + (if firstRunAtStart then [{ type: 'Interact', ActivateAtStart: true, Events: [s.call(path, 'SetFirstRun', component='StageRoom')] }] else []), [
+      s.object('Floor', [s.meshRenderer('models/floorMark', tint=p.floorWardrobe, castShadows=false)], scale=[12, 1, 7.5], position=[0, 0.005, -0.5]),
+      s.object('Stage', [s.meshRenderer('models/stage'), s.boxCollider([5, 0.4, 2.6], [0, 0.2, 0]), { type: 'NavObstacle' }], position=[0, 0, 2.2]),
+      s.object('Dressing', [s.meshRenderer('models/floorMark', tint=p.sun, castShadows=false)], [
+        sign('🎤 Tonight!', p.coral, 3.2),
+      ], position=[0, 0.42, 2.2], scale=[4, 1, 2], active=false),
+      s.object('Backstage', position=[4.5, 0, 3.5]),
+      s.object('Spot', position=[0, 0, 0.6]),
+      s.object('Countdown', [{ type: 'WorldText', text: '04:00', fontSize: 44, colour: p.white, plateColour: p.coral, offset: [0, 3.6, 0] }], position=[0, 0, 2.2]),
+      sign('🎟️ Fill the stack', p.teal, 1.8) + { name: 'Stack Display', position: [-4.5, 0, 1] },
+      sign('🎤 Concert on!', p.coral, 1.8) + { name: 'Reception Display', position: [-4.5, 0, 1], active: false },
+      s.object('Tickets Offer', [{ type: 'RewardedVideoConfig', config: 'Configs/Offers/StageTickets' }]),
+      s.object('Capacity Offer', [{ type: 'RewardedVideoConfig', config: 'Configs/Offers/StageCapacity' }]),
+      // The stage's ticket stack, where the player drops the tickets carried from the desk.
+      s.object('Tickets', [
+        { type: 'ConnectController' },
+        { type: 'OneObjectSpawner', spawnObject: 'Items/Ticket', spawnPoint: path + '/Tickets' },
+        {
+          type: 'SpawnAndStack',
+          Size: { x: 1, y: stackSize, z: 1 },
+          Offset: [0, 0.06, 0],
+          AddJump: { duration: 0.3, jumpPower: 0.6, ease: 'OutQuad' },
+          RemoveTween: { duration: 0.3, jumpPower: 0.9, ease: 'OutQuad' },
+        },
+      ], position=[-4.5, 0.5, 0]),
+      s.object('Ticket Input', [
+        s.boxCollider([2, 2, 2], [0, 1, 0], trigger=true),
+        {
+          type: 'OnTriggerStayActivator',
+          StayActivateTimeDelay: 0.2,
+          CheckTags: [{ tags: playerOnly, OnActivate: [
+            s.call(path + '/Tickets', 'AddFromCarry', component='SpawnAndStack', carried=true),
+            s.call(path, 'TryAddSupplyCount', component='StageRoom'),
+          ] }],
+        },
+      ], [s.object('Mark', [s.meshRenderer('models/floorMark', tint=p.sun, castShadows=false)], scale=[1.7, 1, 1.7])], position=[-4.5, 0, -0.6]),
+      // Fans come while a concert is on and queue at the reception.
+      s.object('Fans', [
+        { type: 'OneObjectSpawner', spawnObject: 'Templates/Events/Fan', spawnPoint: path + '/Fans' },
+        {
+          type: 'RepetebleActivator',
+          UpdateType: 'Frame',
+          activateDelay: 2,
+          isUpdating: false,
+          Interact: { activate: [s.call(path + '/Fans', 'Activate', component='OneObjectSpawner')] },
+        },
+      ], position=[-5.5, 0, -4]),
+      s.object('Line', [{
+        type: 'Queue',
+        queuePoints: [path + '/Line/' + i for i in [0, 1, 2, 3]],
+        BotsSpawner: path + '/Fans',
+        onActorRemoved: [s.call(path, 'SetHobo', component='StageRoom', carried=true)],
+      }], [s.object(std.toString(i), [{ type: 'Point' }], position=[0, 0, -1.1 * i]) for i in [0, 1, 2, 3]],
+      position=[-3, 0, -0.8]),
+      // The receptionist sells the front fan a ticket from the stack every few ticks.
+      s.object('Reception', [
+        {
+          type: 'QueueAndStackActivator',
+          Queue: path + '/Line',
+          Stack: path + '/Tickets',
+          FillingStack: false,
+          AutoReset: true,
+          MaxCapacity: 3,
+          interact: { activate: [s.call(path + '/Tickets', 'RemoveAndDestroy', component='SpawnAndStack')] },
+        },
+        {
+          type: 'RepetebleActivator',
+          UpdateType: 'Frame',
+          activateDelay: 0.3,
+          Interact: { activate: [s.call(path + '/Reception', 'AddDefaultValue', component='QueueAndStackActivator')] },
+        },
+      ], [sign('🎟️', p.sun, 1.4)], position=[-3, 0, 0.4]),
+      s.object('Seats', [], [
+        s.object(std.toString(i), [s.meshRenderer('models/seat'), { type: 'Point' }], position=seatAt(i), rotation=[0, 0, 0])
+        for i in std.range(0, seats - 1)
+      ]),
+      // Standing in the hall tells the stage the player is there for the performance.
+      s.object('Hall', [
+        s.boxCollider([12, 2, 7.5], [0, 1, -0.5], trigger=true),
+        {
+          type: 'OnEnter_ExitActivator',
+          DetectionType: 'trigger',
+          CheckTags: [{ tags: playerOnly, OnActivate: [s.call(path, 'SetPlayerInRoom', component='StageRoom', arg=true)] }],
+          ExitTags: [{ tags: playerOnly, OnActivate: [s.call(path, 'SetPlayerInRoom', component='StageRoom', arg=false)] }],
+        },
+      ]),
+      sign('Stage', p.coral, 3.0),
+    ], position=position),
+     // The desk the player takes tickets from; taking some is a supply run.
+     shelf(name + ' Ticket Desk', name + ' Ticket Desk', 'Items/Ticket', '🎟️ Tickets', p.sun,
+           [position[0] + 6.5, 0, position[2] - 1], every=0.8)
+     + { children: [c + (if c.name == 'Pick Zone' then { components: [
+       if k.type == 'OnTriggerStayActivator' then k + { CheckTags: [t + { OnActivate+: [s.call(path, 'SetTookNewTickets', component='StageRoom', arg=true)] } for t in k.CheckTags] } else k
+       for k in c.components
+     ] } else {}) for c in super.children] },
+     money.moneyStack(stackName, 'Stage', [position[0] + 6.5, 0, position[2] + 2])],
+
   medicines:: medicines,
 
   // A medicine box of one kind, to be carried to a bed.

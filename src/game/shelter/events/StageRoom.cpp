@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/OffScreenIndicator.h"
 #include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/carry/Carry.h"
@@ -62,7 +62,7 @@ void StageRoom::OnCreated() {
     added_ = stack->OnAdded.AddOwned(self, [this] { CheckBlinking(); });
     removed_ = stack->OnRemoved.AddOwned(self, [this] { CheckBlinking(); });
   }
-  if (engine::Label* text = TimerText.Get()) text->object().SetActive(false);
+  if (engine::WorldText* text = TimerText.Get()) text->object().SetActive(false);
   occupants_.resize(SittingPoints.size());
 }
 
@@ -120,7 +120,7 @@ void StageRoom::DeactivateEvent() {
 
 void StageRoom::ShowCountdown(float seconds) {
   std::string text = TimeText(seconds);
-  if (engine::Label* label = TimerText.Get()) label->SetText(text);
+  if (engine::WorldText* label = TimerText.Get()) label->SetText(text);
   if (UI_CornerTimer* corner = cornerTimer.Get()) corner->UpdateTimerUI(text);
 }
 
@@ -148,7 +148,7 @@ void StageRoom::StartDelayTimer() {
 engine::Task StageRoom::Countdown(float seconds) {
   countdown = seconds;
   if (UI_CornerTimer* corner = cornerTimer.Get()) corner->StartTimerDisplay();
-  if (engine::Label* label = TimerText.Get()) label->object().SetActive(true);
+  if (engine::WorldText* label = TimerText.Get()) label->object().SetActive(true);
   while (countdown > 0) {
     ShowCountdown(countdown);
     co_await engine::GameSeconds(1);
@@ -174,7 +174,7 @@ void StageRoom::ResumeDelayTimer() {
 }
 
 void StageRoom::InstantStartConcert() {
-  if (engine::Label* label = TimerText.Get()) label->object().SetActive(false);
+  if (engine::WorldText* label = TimerText.Get()) label->object().SetActive(false);
   ShowCountdown(0);
   if (UI_CornerTimer* corner = cornerTimer.Get()) corner->EventStart();
   StartConcert();
@@ -251,7 +251,8 @@ engine::Task StageRoom::SpawnNextCelebrity(int run) {
   }
   if (engine::Object* reception = ReceptionSlider.Get()) reception->SetActive(true);
   if (engine::Object* stackDisplay = StackSlider.Get()) stackDisplay->SetActive(false);
-  walker->onStop.AddListener([this, run] { static_cast<void>(PerformanceStart(run)); });
+  walker->onStop.AddListener(engine::Handle<engine::Thing>(this),
+                             [this, run] { static_cast<void>(PerformanceStart(run)); });
   walker->GoTo(targetPoint.Get());
 }
 
@@ -427,7 +428,7 @@ void StageRoom::SetHobo(EventActor* hobo) {
   if (walker != nullptr) {
     walker->onStop.RemoveAllListeners();
     engine::Handle<EventActor> sitting(hobo);
-    walker->onStop.AddListener([this, sitting] {
+    walker->onStop.AddListener(engine::Handle<engine::Thing>(this), [this, sitting] {
       EventActor* seated = sitting.Get();
       if (seated == nullptr) return;
       HobbosSitAnimation.Set(seated->object().GetComponentInChildren<engine::Animator>(true));

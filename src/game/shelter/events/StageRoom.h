@@ -15,7 +15,7 @@
 
 namespace engine {
 class Collider;
-class Label;
+class WorldText;
 }  // namespace engine
 
 namespace game {
@@ -70,7 +70,7 @@ class StageRoom : public BaseController<StageEventConfig>, public IActivatedEven
   std::vector<Checkpoint> ticketCheckpoints;
   engine::Handle<engine::Object> StackSlider;
   engine::Handle<engine::Object> ReceptionSlider;
-  engine::Handle<engine::Label> TimerText;
+  engine::Handle<engine::WorldText> TimerText;
   std::string cornerTimerName = "Celebrity";
   engine::Handle<RewardedVideoBannerManager> RV_Banner;
   engine::Handle<RewardedVideoConfig> RV_Config;
