@@ -5,7 +5,7 @@
 // offsets from the waiting line to the beds.
 //
 //   events.emergencyRoom('Emergency Room', [x, 0, z], beds=2, goals=[3, 6, 10])   the room and its money stack
-//   events.pandemic('Pandemic', [x, 0, z], room='Emergency Room', spawns=[...], wander=[...])
+//   events.pandemic('Pandemic', [x, 0, z], 'Emergency Room', spawns=[[x, z], ...], wander=[[x, z], ...])
 //   events.stage('Stage', [x, 0, z], goals=[10, 20, 30])
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
@@ -272,6 +272,85 @@ local bed(room, i, active) =
        for k in c.components
      ] } else {}) for c in super.children] },
      money.moneyStack(stackName, 'Stage', [position[0] + 6.5, 0, position[2] + 2])],
+
+  // A sick hobo of the pandemic: it wanders about until the player picks it up and carries it
+  // to the car.
+  sickHobo(name='Sick Hobo')::
+    bots.hobo(name) + { components+: [
+      { type: 'Tags', _tags: ['Tags/SickHobo'] },
+      { type: 'CarryingObject', NextObjectPosition: name + '/Top' },
+      { type: 'PickUp', forceAdd: false },
+      { type: 'BotWanderScript', wanderType: 'Random' },
+      s.sphereCollider(0.8, trigger=true),
+      {
+        type: 'OnEnter_ExitActivator',
+        DetectionType: 'trigger',
+        CheckTags: [{ tags: playerOnly, OnActivate: [s.call(name, 'Pick', component='PickUp', carried=true)] }],
+      },
+    ], children: [
+      s.object('Top', position=[0, 0.5, 0]),
+      s.object('CameraPoint', position=[0, 1, 0]),
+      s.object('Fever', [{ type: 'WorldText', text: '🤒', fontSize: 48, offset: [0, 2.2, 0] }]),
+    ] },
+
+  // The pandemic: sick hobos appear at `spawns` (spawn areas of radius 1.5, out of the camera's
+  // sight when the event starts) and wander between `wander`; the player carries them to the
+  // car. It needs the emergency room at `room` to exist and stand idle. `hobos` is how many come.
+  pandemic(name, position, room, spawns, wander, hobos=12, seconds=60)::
+    local path = name;
+    local stackName = name + ' Money';
+    [s.object(name, [
+      {
+        type: 'PandemicIncident',
+        config: 'Configs/PandemicEventConfig',
+        Icon: '🤒',
+        HintText: 'Take the sick to the car!',
+        IncidentType: 'Pandemic',
+        PandemicRoom: room,
+        PandemicHoboTag: 'Tags/SickHobo',
+        PandemicHoboPrefabs: ['Templates/Events/Sick Hobo'],
+        SpawnPoints: [path + '/Spawns/' + i for i in std.range(0, std.length(spawns) - 1)],
+        WanderingPoints: [path + '/Wander/' + i for i in std.range(0, std.length(wander) - 1)],
+        SickAnimation: { parameterType: 'Bool', Name: 'Drunk', BoolState: true },
+        DespawnAnimation: { parameterType: 'Trigger', Name: 'Act' },
+        HoboDespawnTime: 2,
+        Getter: path + '/Car',
+        MoneyStack: stackName,
+        Checkpoints: [
+          { GoalPercent: 10, RewardPercent: 19 },
+          { GoalPercent: 50, RewardPercent: 38 },
+          { GoalPercent: 90, RewardPercent: 90 },
+        ],
+        HobosSpawnCount: hobos,
+        RewardCoeff: 1.6,
+        RV_Banner: banner,
+        RV_Config: path + '/Prolong Offer',
+        IncidentTime: seconds,
+      },
+    ], [
+      s.object('Prolong Offer', [{ type: 'RewardedVideoConfig', config: 'Configs/Offers/PandemicProlong' }]),
+      // The car takes the sick hobos from the player's arms, and nothing else.
+      s.object('Car', [
+        s.meshRenderer('models/car'),
+        s.boxCollider([1.8, 1.6, 3.4], [0, 0.8, 0]),
+        { type: 'NavObstacle' },
+        { type: 'TrashCan', EndPosition: path + '/Car/Door', Filter: true, Tags: ['Tags/SickHobo'], DestroyDelay: 0.3 },
+      ], [
+        s.object('Door', position=[0, 1, -1.6]),
+        stayZone('Drop Zone', [2.4, 1.6], [s.call(path + '/Car', 'AddFromCarry', component='TrashCan', carried=true)], 0.25, p.coral)
+        + { position: [0, 0, -2.6] },
+        sign('🚑', p.coral, 2.6),
+      ]),
+      s.object('Spawns', [], [
+        s.object(std.toString(i), [{ type: 'PointWithRadius', Radius: 1.5 }], position=[spawns[i][0] - position[0], 0, spawns[i][1] - position[2]])
+        for i in std.range(0, std.length(spawns) - 1)
+      ]),
+      s.object('Wander', [], [
+        s.object(std.toString(i), position=[wander[i][0] - position[0], 0, wander[i][1] - position[2]])
+        for i in std.range(0, std.length(wander) - 1)
+      ]),
+    ], position=position),
+     money.moneyStack(stackName, 'Pandemic', [position[0] + 2.5, 0, position[2]])],
 
   medicines:: medicines,
 

@@ -314,6 +314,10 @@ engine::Task PandemicIncident::End() {
       camera->Focus();
     }
   }
+  // The sick who were not taken leave with the event: none stays behind on the floor.
+  for (const auto& hobo : leftover) {
+    if (engine::Object* gone = hobo.Get()) world().Destroy(*gone);
+  }
 
   if (EventSlider* bar = _eventSlider.Get()) world().Destroy(bar->object());
   _eventSlider = {};
