@@ -1,4 +1,5 @@
-// The bar of a running timed event, in the top right corner under the currency bar: the
+// The bar of a running timed event, at the bottom of the screen, clear of the currency bar,
+// the hint card and the settings button: the
 // event's countdown, then the progress bar with its three goals at 12 %, 50 % and 90 %. Each
 // goal shows its reward above it and its count in a badge, with a hobo or a ticket under it;
 // reaching a goal ticks its badge, and the last goal reached glows.
@@ -50,7 +51,7 @@ local mark(i) =
     TimerPad: root + '/Panel/Timer Pad',
   }], [
     s.object('Panel', [
-      ui.place([1, 0], [640, 230], [-24, 236], pivot=[1, 0]),
+      ui.place([0.5, 1], [640, 230], [0, -70], pivot=[0.5, 1]),
       ui.panel('#3B2A20CC', 36, p.ink, 5, false),
     ], [
       s.object('Timer Pad', [ui.place([0.5, 0], [170, 58], [0, 12], pivot=[0.5, 0]), ui.panel(p.coral, 29, p.ink, 4, false)], [
