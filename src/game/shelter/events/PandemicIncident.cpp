@@ -57,6 +57,11 @@ void PandemicIncident::OnStart() {
     PlayerCarry = player->object().GetComponent<Carry>();
 }
 
+void PandemicIncident::OnDestroyed() {
+  // The bar lives on the run's interface: it must not outlive the event.
+  if (EventSlider* bar = _eventSlider.Get()) world().Destroy(bar->object());
+}
+
 bool PandemicIncident::Check() {
   // Running already: a second start would reset the counts under the running event.
   if (Activated || ending_) return false;

@@ -90,6 +90,7 @@ class PandemicIncident : public Incident, public IActivatedEvent {
   bool IsEnding() const { return ending_; }
 
   void OnStart() override;
+  void OnDestroyed() override;
   void PhysicsStep(float dt);
 
   static void Describe(engine::Schema<PandemicIncident>& pandemic);

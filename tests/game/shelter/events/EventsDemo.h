@@ -37,16 +37,6 @@ class EventsDemo : public support::GameFixture {
   game::IncidentsManager& Scheduler() { return Get<game::IncidentsManager>("Incidents"); }
   game::Carry& PlayerCarry() { return Get<game::Carry>("Player"); }
 
-  /// Steps frames until `done` holds, at most `seconds`; true when it held.
-  template <typename Done>
-  bool StepUntil(Done&& done, double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-      if (done()) return true;
-      StepFrames(1);
-    }
-    return done();
-  }
-
   /// The last "name" event the game reported, with its parameters.
   const support::FakePublisher::Event* LastReport(const std::string& name) {
     const auto& events = publisher.Events();
