@@ -102,7 +102,9 @@ TEST_F(EmergencyRoomTest, TimeRunsOutThePatientsDieUnlessTheOfferHealsThemAll) {
     SCOPED_TRACE(take ? "offer taken" : "offer declined");
     Goals(1, 2, 6);
     ASSERT_TRUE(room->TryStartEvent(&Scheduler()));
-    Step(2.5);
+    Step(3.2);
+    // A bed whose last patient died: its new patient rides and has not arrived.
+    EXPECT_FALSE(room->BedPoints[0]->isPatientArrived);
     HealAsTheyArrive(2);
     room->eventTimer = 0;
     ASSERT_TRUE(

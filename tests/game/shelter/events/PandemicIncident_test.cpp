@@ -73,7 +73,7 @@ TEST_F(PandemicTest, EverySickHoboInTheCarWinsAndPaysTheLastCheckpoint) {
   EXPECT_EQ(Parameter<int32_t>("pandemicEvent", "performGrade"), 3);
   EXPECT_FALSE(pandemic->Activated);
   EXPECT_TRUE(pandemic->Check()) << "it may run again";
-  Step(3);  // a blink that was still pending finds no bar
+  Step(8);  // the blink that was still pending is cancelled, and finds no bar
 }
 
 TEST_F(PandemicTest, TimeRunsOutAndTheOfferTakesTheRestOrTheSickLeave) {

@@ -123,6 +123,30 @@ TEST_F(StageRoomTest, ALostConcertAfterASupplyRunOffersTheMissingTicketsAndTakin
   EXPECT_EQ(tickets->MaxCapacity(), 8) << "the stack comes back to its size";
 }
 
+TEST_F(StageRoomTest, AStackThatHoldsTheLastGoalFinishesWithTheRightReportAndEndsNoLaterConcert) {
+  for (int i = 0; i < 3; ++i) {
+    stage->ticketCheckpoints[static_cast<size_t>(i)].goal = 2 * (i + 1);
+  }
+  FillTickets(8);
+  stage->SetPlayerInRoom(true);
+  support::ExpectLog::Error("Queue is empty.");
+  ASSERT_TRUE(StepUntil([&] { return !Scheduler().eventActive; }, 30));
+  EXPECT_EQ(stage->progress.currentCheckpointIndex, 3);
+  EXPECT_GE(Parameter<int32_t>("starEvent", "eventDuration"), 0)
+      << "the start time was saved before the finish";
+  EXPECT_EQ(Parameter<int32_t>("starEvent", "starEventCountPlayed"), 1);
+  EXPECT_EQ(tickets->Count(), 0) << "the rest is sold off to the line";
+
+  // The next concert is not ended by an empty stack while its celebrity still walks.
+  FillTickets(8);
+  ASSERT_TRUE(stage->TryStartEvent(&Scheduler()));
+  stage->InstantStartConcert();
+  ASSERT_TRUE(stage->eventActive);
+  while (tickets->Count() > 0) tickets->RemoveAndDestroy();
+  Step(0.2);
+  EXPECT_TRUE(stage->eventActive);
+}
+
 TEST_F(StageRoomTest, AConcertEndedBeforeThePerformanceLeavesNoCelebrityAndNoBar) {
   stage->delayBeforeCelebritySpawn = 3;
   FillTickets(8);
