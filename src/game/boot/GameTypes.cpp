@@ -55,6 +55,9 @@
 #include "game/shelter/incidents/IncidentTypes.h"
 #include "game/shelter/points/PointTypes.h"
 #include "game/shelter/rooms/RoomTypes.h"
+#include "game/shelter/spawning/SpawningTypes.h"
+#include "game/shelter/upgrades/UpgradeTypes.h"
+#include "game/shelter/workers/WorkerTypes.h"
 #include "game/shelter/zones/ZoneTypes.h"
 
 namespace game {
@@ -105,11 +108,14 @@ void RegisterGameTypes(engine::World& world) {
   RegisterOffersTypes(world.types);
   RegisterVideoPlacementsTypes(world.types);
   RegisterBotTypes(world.types);
-  RegisterEventsTypes(world.types);
+  RegisterIncidentTypes(world.types);
   RegisterPointTypes(world.types);
   RegisterZoneTypes(world.types);
   RegisterRoomTypes(world.types);
-  RegisterIncidentTypes(world.types);
+  RegisterSpawningTypes(world.types);
+  RegisterUpgradeTypes(world.types);
+  RegisterWorkerTypes(world.types);
+  RegisterEventsTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
 

@@ -1,10 +1,15 @@
 #include "game/shelter/incidents/Incident.h"
 
+#include "engine/content/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/economy/analytics/AnalyticsFeature.h"
 #include "game/economy/currencies/IDailyTaskProgress.h"
 #include "game/economy/hints/HintsManager.h"
 #include "game/framework/ads/AdsFeature.h"
+#include "game/kit/animation/SetAnimationParameter.h"
+#include "game/kit/camera/CameraManager.h"
+#include "game/kit/movement/Player.h"
 #include "game/shelter/incidents/IncidentsManager.h"
 #include "game/shelter/incidents/LookAtConstraint.h"
 
@@ -46,6 +51,35 @@ void Incident::ShowIncidentHint() {
 
 void Incident::SetHintLookPoint(engine::Transform* point) {
   HintData->CameraLookPoint = engine::Handle<engine::Transform>(point);
+}
+
+engine::Object* Incident::Spawn(const std::string& path, engine::Vec3 position, engine::Quat rotation,
+                                engine::Transform* parent) {
+  auto* assets = world().services.Get<engine::Assets>();
+  engine::Object* made = assets != nullptr ? assets->Instantiate(path, position, rotation, parent) : nullptr;
+  if (made == nullptr) engine::Log::Error("[{}] \"{}\" has no template \"{}\"", type().name, name(), path);
+  return made;
+}
+
+engine::Transform* Incident::PlayerTransform() { return Player::GetTransform(world()); }
+
+SetAnimationParameter* Incident::PlayerAnimator() {
+  engine::Object* player = Player::GetGameObject(world());
+  return player != nullptr ? player->GetComponentInChildren<SetAnimationParameter>(true) : nullptr;
+}
+
+void Incident::Apply(const std::vector<AnimationData>& settings, engine::Animator* animator) {
+  for (const AnimationData& setting : settings) setting.Set(animator);
+}
+
+void Incident::CameraShowAndBack(engine::Transform* target, float seconds) {
+  CameraManager* director = CameraManager::Instance(world());
+  if (director == nullptr || target == nullptr) return;
+  if (seconds < 0) {
+    director->ShowAndBack(target);
+  } else {
+    director->ShowAndBack(target, seconds);
+  }
 }
 
 void Incident::ShowOwnInterstitial(InterstitialParameterId placement) {

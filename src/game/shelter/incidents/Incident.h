@@ -2,16 +2,24 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/EventList.h"
 #include "game/economy/hints/Hint.h"
 #include "game/framework/ads/InterstitialParameterId.h"
 #include "game/framework/core/BaseController.h"
+#include "game/kit/animation/AnimationData.h"
 #include "game/shelter/incidents/IncidentConfig.h"
+#include "game/shelter/incidents/IncidentsManager.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace game {
 
 class AdsFeature;
+class SetAnimationParameter;
 class AnalyticsFeature;
 class IDailyTaskProgress;
 class IncidentsManager;
@@ -74,6 +82,15 @@ class Incident : public BaseController<IncidentConfig> {
   void ShowIncidentHint();
   /// Sets where the camera looks when the hint card is pressed.
   void SetHintLookPoint(engine::Transform* point);
+  /// A copy of a template at a pose; nullptr (logged) when the path names none.
+  engine::Object* Spawn(const std::string& path, engine::Vec3 position, engine::Quat rotation,
+                        engine::Transform* parent = nullptr);
+  engine::Transform* PlayerTransform();
+  /// The player's animator switch, for the taser pose.
+  SetAnimationParameter* PlayerAnimator();
+  static void Apply(const std::vector<AnimationData>& settings, engine::Animator* animator);
+  /// Has the camera director show `target` and come back; a negative stay takes its default.
+  void CameraShowAndBack(engine::Transform* target, float seconds = -1);
 
   AnalyticsFeature* _analyticsFeature = nullptr;
   IDailyTaskProgress* DailyTaskFeature = nullptr;

@@ -2,16 +2,18 @@
 
 namespace game {
 
-std::vector<std::string> IncidentManagerConfig::GetIncidents() const {
-  std::vector<std::string> names;
+std::vector<std::string> SplitAtSemicolons(const std::string& text) {
+  std::vector<std::string> parts;
   size_t start = 0;
   while (true) {
-    size_t end = Incidents.find(';', start);
-    names.push_back(Incidents.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    size_t end = text.find(';', start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  return names;
+  return parts;
 }
+
+std::vector<std::string> IncidentManagerConfig::GetIncidents() const { return SplitAtSemicolons(Incidents); }
 
 }  // namespace game

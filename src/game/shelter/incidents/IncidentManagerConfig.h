@@ -7,6 +7,9 @@
 
 namespace game {
 
+/// The parts of a ";"-separated list in order, empty ones included ("a;;b" has three).
+std::vector<std::string> SplitAtSemicolons(const std::string& text);
+
 /// The scheduler's rhythm and the incident kinds a shelter allows. Remote values may change
 /// every field.
 class IncidentManagerConfig : public BaseControllerConfig {

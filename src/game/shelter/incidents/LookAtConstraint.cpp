@@ -11,6 +11,7 @@ void LookAtConstraint::SetSource(int index, engine::Transform* target, float sou
 }
 
 void LookAtConstraint::LateFrame(float) {
+  if (engine::Transform* anchor = follow.Get()) transform().SetPosition(anchor->position() + followOffset);
   engine::Vec3 sum{0};
   float total = 0;
   for (const Source& source : sources) {
@@ -31,7 +32,9 @@ void LookAtConstraint::LateFrame(float) {
 void LookAtConstraint::Describe(engine::Schema<LookAtConstraint>& constraint) {
   constraint.Base<engine::Component>()
       .Field("sources", &LookAtConstraint::sources)
-      .Field("weight", &LookAtConstraint::weight);
+      .Field("weight", &LookAtConstraint::weight)
+      .Field("follow", &LookAtConstraint::follow)
+      .Field("followOffset", &LookAtConstraint::followOffset);
 }
 
 }  // namespace game
