@@ -29,7 +29,12 @@
 #include "game/kit/haptics/HapticFeature.h"
 #include "game/kit/haptics/HapticManager.h"
 #include "game/kit/movement/MoveFeature.h"
+#include "game/meta/boosts/CapacityBoosts.h"
+#include "game/meta/boosts/SpeedBoostFeature.h"
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
+#include "game/meta/shop/ShopFeature.h"
+#include "game/meta/showcase/PurchaseRewardFeature.h"
+#include "game/meta/special_offers/SituationalShowFeature.h"
 
 namespace game {
 namespace {
@@ -126,6 +131,8 @@ void Client::FeatureBindings() {
   _levelFeature = level.get();
   auto banner = std::make_unique<BannerFeature>();
   _bannerFeature = banner.get();
+  auto shop = std::make_unique<ShopFeature>();
+  _shopFeature = shop.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
@@ -137,11 +144,17 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
   features.push_back(FeatureBinding::Of(std::move(hints)));
   features.push_back(FeatureBinding::Of(std::move(banner)));
+  features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
     services.BindLazy<RewardsValueFeature>();
     services.BindLazy<BotsSpeedFeature, IBotsSpeed>();
+    services.BindLazy<SpeedBoostFeature>();
+    services.BindLazy<PlayerCapacityBoostFeature>();
+    services.BindLazy<WorkerCapacityBoostFeature>();
+    services.BindLazy<PurchaseRewardFeature>();
+    services.BindLazy<SituationalShowFeature>();
   }).InstallBindings(world().services, queued_);
 }
 
@@ -170,6 +183,7 @@ void Client::InitInitializableCoreFeatures() {
 void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_shopFeature != nullptr) _shopFeature->Initialize();
   if (_hintsFeature != nullptr) _hintsFeature->Initialize();
   if (_levelFeature != nullptr)
     _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
@@ -186,6 +200,7 @@ void Client::InitInitializableFeatures() {
 
 void Client::StartContainerServices() {
   if (_cornerTimersFeature != nullptr) _cornerTimersFeature->Initialize();
+  if (auto* speedBoost = world().services.Get<SpeedBoostFeature>()) speedBoost->Initialize();
 }
 
 void Client::InitializeFeatures() {
@@ -237,7 +252,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_playerBoostFeature)
       .Service(&Client::_hintsFeature)
       .Service(&Client::_levelFeature)
-      .Service(&Client::_bannerFeature);
+      .Service(&Client::_bannerFeature)
+      .Service(&Client::_shopFeature);
 }
 
 }  // namespace game
