@@ -32,6 +32,8 @@
 #include "game/meta/boosts/CapacityBoosts.h"
 #include "game/meta/boosts/SpeedBoostFeature.h"
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
+#include "game/meta/delayed_unlocks/DelayedUnlockerFeature.h"
+#include "game/meta/delayed_unlocks/SettingsFeature.h"
 #include "game/meta/shop/ShopFeature.h"
 #include "game/meta/showcase/PurchaseRewardFeature.h"
 #include "game/meta/special_offers/SituationalShowFeature.h"
@@ -94,6 +96,8 @@ void Client::CoreFeatureBindings() {
   _adsFeature = ads.get();
   auto analytics = std::make_unique<AnalyticsFeature>();
   _analyticsFeature = analytics.get();
+  auto delayedUnlocker = std::make_unique<DelayedUnlockerFeature>();
+  _delayedUnlockerFeature = delayedUnlocker.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of(std::move(interstitialCheck)));
@@ -105,6 +109,7 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
   features.push_back(FeatureBinding::Of<AnalyticsFeature, IPopupActionAnalytics, ISceneTransitionAnalytics>(
       std::move(analytics)));
+  features.push_back(FeatureBinding::Of<DelayedUnlockerFeature, IDelayedUnlocks>(std::move(delayedUnlocker)));
   CoreFeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
     // Paid activators spend through the run's money manager.
@@ -133,6 +138,8 @@ void Client::FeatureBindings() {
   _bannerFeature = banner.get();
   auto shop = std::make_unique<ShopFeature>();
   _shopFeature = shop.get();
+  auto settings = std::make_unique<SettingsFeature>();
+  _settingsFeature = settings.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
@@ -145,6 +152,7 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(hints)));
   features.push_back(FeatureBinding::Of(std::move(banner)));
   features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
+  features.push_back(FeatureBinding::Of(std::move(settings)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
@@ -178,11 +186,19 @@ void Client::InitInitializableCoreFeatures() {
   if (_currenciesFeature != nullptr) _currenciesFeature->Initialize();
   if (_adsFeature != nullptr) _adsFeature->Initialize();
   if (_analyticsFeature != nullptr) _analyticsFeature->Initialize();
+  if (_delayedUnlockerFeature != nullptr) {
+    auto* assets = world().services.Get<engine::Assets>();
+    _delayedUnlockerFeature->Initialize(
+        assets != nullptr
+            ? assets->Load<DelayedUnlockerConfig>("Configs/DelayedFeatureUnlockConfig/DelayedUnlocker")
+            : nullptr);
+  }
 }
 
 void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_settingsFeature != nullptr) _settingsFeature->Initialize();
   if (_shopFeature != nullptr) _shopFeature->Initialize();
   if (_hintsFeature != nullptr) _hintsFeature->Initialize();
   if (_levelFeature != nullptr)
@@ -253,7 +269,9 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_hintsFeature)
       .Service(&Client::_levelFeature)
       .Service(&Client::_bannerFeature)
-      .Service(&Client::_shopFeature);
+      .Service(&Client::_shopFeature)
+      .Service(&Client::_delayedUnlockerFeature)
+      .Service(&Client::_settingsFeature);
 }
 
 }  // namespace game

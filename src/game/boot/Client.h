@@ -25,6 +25,8 @@ class HintsFeature;
 class LevelFeature;
 class BannerFeature;
 class ShopFeature;
+class DelayedUnlockerFeature;
+class SettingsFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -73,6 +75,8 @@ class Client : public engine::Component, public engine::Installer {
   LevelFeature* _levelFeature = nullptr;
   BannerFeature* _bannerFeature = nullptr;
   ShopFeature* _shopFeature = nullptr;
+  DelayedUnlockerFeature* _delayedUnlockerFeature = nullptr;
+  SettingsFeature* _settingsFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

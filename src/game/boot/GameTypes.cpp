@@ -51,6 +51,7 @@
 #include "game/kit/timed/TimedTypes.h"
 #include "game/meta/boosts/BoostsTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
+#include "game/meta/delayed_unlocks/DelayedUnlocksTypes.h"
 #include "game/meta/shop/ShopTypes.h"
 #include "game/meta/showcase/ShowcaseTypes.h"
 #include "game/meta/special_offers/SpecialOffersTypes.h"
@@ -109,6 +110,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterShowcaseTypes(world.types);
   RegisterSpecialOffersTypes(world.types);
   RegisterShopTypes(world.types);
+  RegisterDelayedUnlocksTypes(world.types);
 }
 
 }  // namespace game
