@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/economy/buy_pads/BuyPadServices.h"
 #include "game/economy/currencies/CurrencyManager.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/framework/popups/RuntimeUIFeature.h"
@@ -91,6 +92,34 @@ TEST_F(Shop, ThePremiumPackCardGrantsItsEffectAndIsGoneAtTheNextOpening) {
   ASSERT_TRUE(Open("Shop_Main_popup"));
   EXPECT_EQ(world->Find("Shop_SpecialOfferPrefab_PremiumPack"), nullptr)
       << "a bought one-time offer leaves the shop";
+}
+
+TEST_F(Shop, TheShopButtonComesFiveSecondsAfterItsPurchaseCountAndStaysAfterARestart) {
+  BootShipped("FlopHouse1");
+  Step(1);
+  auto& shop = *world->services.Get<game::ShopFeature>();
+  auto& unlocks = *world->services.Get<game::IDelayedUnlocks>();
+  ASSERT_EQ(shop.ShopButton(), nullptr);
+  unlocks.TryUnlockAt(1);
+  unlocks.TryUnlockAt(2);
+  unlocks.TryUnlockAt(2);
+  Step(4.8);
+  EXPECT_EQ(shop.ShopButton(), nullptr) << "the unlock waits five seconds of game time";
+  Step(0.4);
+  ASSERT_NE(shop.ShopButton(), nullptr);
+  TapOn("Shop_Button");
+  Step(1);
+  EXPECT_TRUE(Open("Shop_Main_popup")) << "the button opens the shop";
+  TapOn("Shop_Main_popup/Panel/Close");
+  TapOn("Shop_Main_popup/Panel/Close");
+  Step(1);
+  EXPECT_FALSE(Open("Shop_Main_popup"));
+  EXPECT_FALSE(shop.IsShopOpen);
+
+  Restart("FlopHouse1");
+  Step(1);
+  EXPECT_NE(world->services.Get<game::ShopFeature>()->ShopButton(), nullptr)
+      << "an unlocked shop keeps its button";
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "game/meta/boosts/SpeedBoostFeature.h"
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
 #include "game/meta/delayed_unlocks/DelayedUnlockerFeature.h"
+#include "game/meta/delayed_unlocks/LoadingScreen.h"
 #include "game/meta/delayed_unlocks/SettingsFeature.h"
 #include "game/meta/shop/ShopFeature.h"
 #include "game/meta/showcase/PurchaseRewardFeature.h"
@@ -140,6 +141,8 @@ void Client::FeatureBindings() {
   _shopFeature = shop.get();
   auto settings = std::make_unique<SettingsFeature>();
   _settingsFeature = settings.get();
+  auto loadingScreen = std::make_unique<LoadingScreenFeature>();
+  _loadingScreenFeature = loadingScreen.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
@@ -153,6 +156,7 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(banner)));
   features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
   features.push_back(FeatureBinding::Of(std::move(settings)));
+  features.push_back(FeatureBinding::Of(std::move(loadingScreen)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
@@ -224,6 +228,8 @@ void Client::InitializeFeatures() {
   InitInitializableFeatures();
 }
 
+// The loading screen is made and bound, but not yet put up after each scene load: its end
+// starts the tutorial, whose first stage the shelters still fire themselves as they start.
 void Client::AddLoadingScreen() {}
 
 void Client::OnCreated() {
@@ -271,7 +277,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_bannerFeature)
       .Service(&Client::_shopFeature)
       .Service(&Client::_delayedUnlockerFeature)
-      .Service(&Client::_settingsFeature);
+      .Service(&Client::_settingsFeature)
+      .Service(&Client::_loadingScreenFeature);
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@ class BannerFeature;
 class ShopFeature;
 class DelayedUnlockerFeature;
 class SettingsFeature;
+class LoadingScreenFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -77,6 +78,7 @@ class Client : public engine::Component, public engine::Installer {
   ShopFeature* _shopFeature = nullptr;
   DelayedUnlockerFeature* _delayedUnlockerFeature = nullptr;
   SettingsFeature* _settingsFeature = nullptr;
+  LoadingScreenFeature* _loadingScreenFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

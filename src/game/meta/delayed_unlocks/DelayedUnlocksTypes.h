@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// Registers the delayed unlocks and the settings corner.
+/// Registers the delayed unlocks, the loading screen and the settings corner.
 void RegisterDelayedUnlocksTypes(engine::TypeRegistry& types);
 
 }  // namespace game
