@@ -141,7 +141,20 @@ local exitOf(exit) =
           { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
           { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
           { type: 'Tags', _tags: ['Tags/Player'] },
-        ] + carry.playerComponents, carry.playerChildren, position=playerPosition, layer='PLAYER'),
+          // Offers and progression pads: the scooter's bonus speed and extra carry capacity.
+          {
+            type: 'SpeedBoostController',
+            movementController: 'Player',
+            onewheelerInteract: 'Player/Ride',
+            barrelInteract: 'Player/Ride',
+            trolleyInteract: 'Player/Ride',
+            deactivateInteract: 'Player/Walk',
+          },
+          { type: 'PlayerCapacityBoostController' },
+        ] + carry.playerComponents, carry.playerChildren + [
+          s.object('Ride', [{ type: 'Interact', Events: [s.call('Player', 'ActivateSpeedBoost', component='TopDownCharacterMovementControllerRb', arg=true)] }]),
+          s.object('Walk', [{ type: 'Interact', Events: [s.call('Player', 'ActivateSpeedBoost', component='TopDownCharacterMovementControllerRb', arg=false)] }]),
+        ], position=playerPosition, layer='PLAYER'),
         carry.hud(),
       ]
       + [exitOf(e) for e in exits]

@@ -35,6 +35,7 @@
 #include "game/meta/delayed_unlocks/DelayedUnlockerFeature.h"
 #include "game/meta/delayed_unlocks/LoadingScreen.h"
 #include "game/meta/delayed_unlocks/SettingsFeature.h"
+#include "game/meta/endless_offer/EndlessOfferFeature.h"
 #include "game/meta/shop/ShopFeature.h"
 #include "game/meta/showcase/PurchaseRewardFeature.h"
 #include "game/meta/special_offers/SituationalShowFeature.h"
@@ -141,6 +142,8 @@ void Client::FeatureBindings() {
   _shopFeature = shop.get();
   auto settings = std::make_unique<SettingsFeature>();
   _settingsFeature = settings.get();
+  auto endlessOffer = std::make_unique<EndlessOfferFeature>();
+  _endlessOfferFeature = endlessOffer.get();
   auto loadingScreen = std::make_unique<LoadingScreenFeature>();
   _loadingScreenFeature = loadingScreen.get();
 
@@ -156,6 +159,7 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(banner)));
   features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
   features.push_back(FeatureBinding::Of(std::move(settings)));
+  features.push_back(FeatureBinding::Of(std::move(endlessOffer)));
   features.push_back(FeatureBinding::Of(std::move(loadingScreen)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
@@ -204,6 +208,7 @@ void Client::InitInitializableFeatures() {
   if (_afkFeature != nullptr) _afkFeature->Initialize();
   if (_settingsFeature != nullptr) _settingsFeature->Initialize();
   if (_shopFeature != nullptr) _shopFeature->Initialize();
+  if (_endlessOfferFeature != nullptr) _endlessOfferFeature->Initialize();
   if (_hintsFeature != nullptr) _hintsFeature->Initialize();
   if (_levelFeature != nullptr)
     _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
@@ -278,7 +283,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_shopFeature)
       .Service(&Client::_delayedUnlockerFeature)
       .Service(&Client::_settingsFeature)
-      .Service(&Client::_loadingScreenFeature);
+      .Service(&Client::_loadingScreenFeature)
+      .Service(&Client::_endlessOfferFeature);
 }
 
 }  // namespace game

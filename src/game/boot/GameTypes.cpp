@@ -52,6 +52,7 @@
 #include "game/meta/boosts/BoostsTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/meta/delayed_unlocks/DelayedUnlocksTypes.h"
+#include "game/meta/endless_offer/EndlessOfferTypes.h"
 #include "game/meta/shop/ShopTypes.h"
 #include "game/meta/showcase/ShowcaseTypes.h"
 #include "game/meta/special_offers/SpecialOffersTypes.h"
@@ -111,6 +112,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterSpecialOffersTypes(world.types);
   RegisterShopTypes(world.types);
   RegisterDelayedUnlocksTypes(world.types);
+  RegisterEndlessOfferTypes(world.types);
 }
 
 }  // namespace game

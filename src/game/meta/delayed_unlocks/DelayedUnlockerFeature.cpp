@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "game/framework/hub/MonoFeature.h"
 #include "game/framework/save/ISaveFeature.h"
+#include "game/meta/endless_offer/EndlessOfferFeature.h"
 #include "game/meta/shop/ShopFeature.h"
 
 namespace game {
@@ -44,12 +45,18 @@ void DelayedUnlockerFeature::Unlock(FeatureType type) {
     if (_shopFeature != nullptr && !_shopFeature->IsShopUnlocked()) _shopFeature->UnlockShop();
     return;
   }
+  if (type == FeatureType::EndlessOffer) {
+    if (_endlessOfferFeature != nullptr && !_endlessOfferFeature->IsUnlocked())
+      _endlessOfferFeature->UnlockEndlessOffer();
+    return;
+  }
   if (_targets != nullptr && !_targets->IsUnlocked(type)) _targets->Unlock(type);
 }
 
 void DelayedUnlockerFeature::Describe(engine::Schema<DelayedUnlockerFeature>& feature) {
   feature.Base<BaseFeature<DelayedUnlockerConfig>>()
       .Service(&DelayedUnlockerFeature::_shopFeature)
+      .Service(&DelayedUnlockerFeature::_endlessOfferFeature)
       .Service(&DelayedUnlockerFeature::_targets)
       .Service(&DelayedUnlockerFeature::_saveFeature)
       .Service(&DelayedUnlockerFeature::_monoFeature);

@@ -16,6 +16,7 @@ namespace game {
 class ISaveFeature;
 class MonoFeature;
 class ShopFeature;
+class EndlessOfferFeature;
 
 enum class FeatureType { Shop = 0, EndlessOffer = 1, DailyTasks = 2, PlayerProgression = 3 };
 constexpr auto EnumNames(FeatureType) {
@@ -61,6 +62,7 @@ class IDelayedUnlockTargets {
 class DelayedUnlockerFeature : public BaseFeature<DelayedUnlockerConfig>, public IDelayedUnlocks {
  public:
   ShopFeature* _shopFeature = nullptr;
+  EndlessOfferFeature* _endlessOfferFeature = nullptr;
   IDelayedUnlockTargets* _targets = nullptr;
   ISaveFeature* _saveFeature = nullptr;
   MonoFeature* _monoFeature = nullptr;
