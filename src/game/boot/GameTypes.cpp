@@ -52,6 +52,7 @@
 #include "game/meta/boosts/BoostsTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/meta/delayed_unlocks/DelayedUnlocksTypes.h"
+#include "game/meta/dev_tools/DevToolsTypes.h"
 #include "game/meta/endless_offer/EndlessOfferTypes.h"
 #include "game/meta/shop/ShopTypes.h"
 #include "game/meta/showcase/ShowcaseTypes.h"
@@ -113,6 +114,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterShopTypes(world.types);
   RegisterDelayedUnlocksTypes(world.types);
   RegisterEndlessOfferTypes(world.types);
+  RegisterDevToolsTypes(world.types);
 }
 
 }  // namespace game
