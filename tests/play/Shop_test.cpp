@@ -94,6 +94,33 @@ TEST_F(Shop, ThePremiumPackCardGrantsItsEffectAndIsGoneAtTheNextOpening) {
       << "a bought one-time offer leaves the shop";
 }
 
+TEST_F(Shop, ThePacksOwnWindowGrantsOnceAndLeavingItBringsTheShopBack) {
+  BootShipped("FlopHouse1");
+  Step(2);
+  TapOn("--CURRENCIES--/Money");
+  Step(1);
+  TapOn("Shop_Main_popup/Panel/List/Content/Shop_SpecialOfferPrefab_PremiumPack/More");
+  Step(1);
+  ASSERT_TRUE(Open("Offer_Window_PremiumPack"));
+  EXPECT_FALSE(Open("Shop_Main_popup"));
+  TapOn("Offer_Window_PremiumPack/Panel/Close");
+  Step(1);
+  EXPECT_FALSE(Open("Offer_Window_PremiumPack"));
+  ASSERT_TRUE(Open("Shop_Main_popup")) << "leaving a window opened from the shop reopens it";
+  TapOn("Shop_Main_popup/Panel/List/Content/Shop_SpecialOfferPrefab_PremiumPack/More");
+  Step(1);
+  const uint64_t gems = Gems();
+  TapOn("Offer_Window_PremiumPack/Panel/Take");
+  TapOn("Offer_Window_PremiumPack/Panel/Take");
+  Step(1);
+  EXPECT_EQ(Rewards().UnpaidShowcases(), 1u) << "a second press during the hide grants nothing";
+  Step(1);
+  TapOn("PurchaseShowcase/Panel/Claim");
+  Step(1);
+  EXPECT_EQ(Gems(), gems + 30);
+  EXPECT_FALSE(Open("Shop_Main_popup")) << "a taken offer does not bring the shop back";
+}
+
 TEST_F(Shop, TheShopButtonComesFiveSecondsAfterItsPurchaseCountAndStaysAfterARestart) {
   BootShipped("FlopHouse1");
   Step(1);

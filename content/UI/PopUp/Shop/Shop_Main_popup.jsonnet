@@ -29,6 +29,12 @@ local specialCard = s.object('Shop_SpecialOfferPrefab_PremiumPack', [
 ], [
   s.object('Title', [ui.place([0.5, 0], [800, 90], [0, 60]), ui.label('Premium pack', size=64, outline=p.ink, outlineWidth=6)]),
   s.object('Contents', [ui.place([0.3, 0.5], [480, 120], [0, 20]), ui.label('💵 + 💎 30 + 🛴', size=56, colour=p.ink)]),
+  // Opens the pack's own window; leaving it brings the shop back.
+  s.object('More', [
+    ui.place([0, 0], [90, 90], [70, 70]),
+    ui.panel(p.teal, radius=45, outline=p.white, outlineWidth=5),
+    ui.button([s.call(root, 'ShowSpecialOffer', component='ShopController', arg='Offer_Window_PremiumPack')]),
+  ], [s.object('Text', [ui.stretch(), ui.label('i', size=56, outline=p.ink, outlineWidth=4)])]),
   s.object('Timer', [ui.place([0.3, 1], [420, 70], [0, -50])], [
     s.object('Text', [ui.stretch(), ui.label('', size=44, colour=p.ink)]),
   ]),
