@@ -33,7 +33,7 @@ local slot(i) = s.object('Slot' + i, [
       ui.place([0.5, 0.5], [180, 180]),
       { type: 'PurchaseShowcaseElement', Image: slotPath(i) + '/Rewards/Element/Image', DescriptionText: slotPath(i) + '/Rewards/Element/Text' },
     ], [
-      s.object('Image', [ui.place([0.5, 0], [110, 100], [0, 55]), { type: 'ImageView', colour: '#FFFFFF', raycastTarget: false }]),
+      s.object('Image', [ui.place([0.5, 0], [110, 100], [0, 55]), { type: 'ImageView', colour: '#FFFFFF00', raycastTarget: false }, ui.label('', size=76)]),
       s.object('Text', [ui.place([0.5, 1], [180, 60], [0, -35]), ui.label('', size=46, colour=p.ink) + { autoSize: true }]),
     ], active=false),
   ]),

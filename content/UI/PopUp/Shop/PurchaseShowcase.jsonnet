@@ -27,7 +27,7 @@ local panel = root + '/Panel';
       ui.panel(p.cream, radius=60, outline=p.sun, outlineWidth=10),
     ], [
       s.object('Title', [ui.place([0.5, 0], [800, 120], [0, 90]), ui.label('You got', size=84, outline=p.ink, outlineWidth=6)]),
-      s.object('MainIcon', [ui.place([0.5, 0], [300, 300], [0, 330]), ui.label('🎁', size=200), { type: 'ImageView', colour: '#FFFFFF00', raycastTarget: false }]),
+      s.object('MainIcon', [ui.place([0.5, 0], [300, 300], [0, 330]), { type: 'ImageView', colour: '#FFFFFF00', raycastTarget: false }, ui.label('🎁', size=200)]),
       s.object('Amount', [ui.place([0.5, 0], [700, 90], [0, 530]), ui.label('', size=64, colour=p.ink)]),
       s.object('Rewards', [
         ui.place([0.5, 0], [880, 220], [0, 700]),
@@ -38,7 +38,7 @@ local panel = root + '/Panel';
           ui.panel(p.wall, radius=36, outline=p.wallTrim, outlineWidth=5, catches=false),
           { type: 'PurchaseShowcaseElement', Image: panel + '/Rewards/Element/Image', DescriptionText: panel + '/Rewards/Element/Text' },
         ], [
-          s.object('Image', [ui.place([0.5, 0], [140, 120], [0, 70]), { type: 'ImageView', colour: '#FFFFFF', raycastTarget: false }]),
+          s.object('Image', [ui.place([0.5, 0], [140, 120], [0, 70]), { type: 'ImageView', colour: '#FFFFFF00', raycastTarget: false }, ui.label('', size=90)]),
           s.object('Text', [ui.place([0.5, 1], [230, 70], [0, -45]), ui.label('', size=44, colour=p.ink) + { autoSize: true }]),
         ], active=false),
       ]),

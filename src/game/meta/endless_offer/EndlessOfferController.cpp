@@ -91,7 +91,7 @@ void EndlessOffer_Offer::Init(std::shared_ptr<EndlessOfferRewardConfig> reward, 
       if (element == nullptr) continue;
       auto currency = _currenciesFeature != nullptr ? _currenciesFeature->GetCurrency(type) : nullptr;
       if (engine::ImageView* image = element->Image.Get(); image != nullptr && currency) {
-        image->sprite = currency->GetSpriteForCurrentScene(world());
+        PurchaseShowcaseElement::ShowPicture(image, currency->GetSpriteForCurrentScene(world()));
         image->transform().SetLocalScale({currency->IconScale.x, currency->IconScale.y, 1});
       }
       const float shown = type == Enums::CurrencyType::soft

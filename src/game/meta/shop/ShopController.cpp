@@ -135,48 +135,37 @@ void ShopController::ShowSpecialOffer(std::string path) {
 }
 
 engine::Task ShopController::PanelIn(engine::Object* panel) {
-  if (panel == nullptr) co_return;
-  auto* rect = panel->GetComponent<engine::RectTransform>();
-  auto* group = panel->GetComponent<engine::CanvasGroup>();
-  if (group == nullptr) group = &panel->AddComponent<engine::CanvasGroup>();
-  group->alpha = 0;
-  engine::Sequence in = engine::Tween::NewSequence(*panel);
-  if (rect != nullptr) {
-    const float x = rect->anchoredPosition.x;
-    rect->anchoredPosition.x = x - static_cast<float>(AppearMoveDistance);
-    in.Join(engine::Tween::Float(
-                *rect, [rect] { return rect->anchoredPosition.x; },
-                [rect](float v) { rect->anchoredPosition.x = v; }, x, appearAnimationDuration)
-                .Eased(showMoveEasing));
-  }
-  in.Join(engine::Tween::Float(
-              *group, [group] { return group->alpha; }, [group](float v) { group->alpha = v; }, 1,
-              appearAnimationDuration)
-              .Eased(showFadeEasing));
-  in.Unscaled();
-  co_await in;
+  co_await SlidePanel(panel, true, appearAnimationDuration, showMoveEasing, showFadeEasing);
 }
 
 engine::Task ShopController::PanelOut(engine::Object* panel) {
+  co_await SlidePanel(panel, false, disappeareAnimationDuration, hideMoveEasing, hideFadeEasing);
+}
+
+engine::Task ShopController::SlidePanel(engine::Object* panel, bool in, float seconds, engine::Ease move,
+                                        engine::Ease fade) {
   if (panel == nullptr) co_return;
   auto* rect = panel->GetComponent<engine::RectTransform>();
   auto* group = panel->GetComponent<engine::CanvasGroup>();
   if (group == nullptr) group = &panel->AddComponent<engine::CanvasGroup>();
-  group->alpha = 1;
-  engine::Sequence out = engine::Tween::NewSequence(*panel);
+  group->alpha = in ? 0.0f : 1.0f;
+  engine::Sequence slide = engine::Tween::NewSequence(*panel);
   if (rect != nullptr) {
-    const float to = rect->anchoredPosition.x - static_cast<float>(AppearMoveDistance);
-    out.Join(engine::Tween::Float(
-                 *rect, [rect] { return rect->anchoredPosition.x; },
-                 [rect](float v) { rect->anchoredPosition.x = v; }, to, disappeareAnimationDuration)
-                 .Eased(hideMoveEasing));
+    // In: from the distance to the left back to its place; out: from its place to the left.
+    const float shift = static_cast<float>(AppearMoveDistance);
+    const float to = in ? rect->anchoredPosition.x : rect->anchoredPosition.x - shift;
+    if (in) rect->anchoredPosition.x -= shift;
+    slide.Join(engine::Tween::Float(
+                   *rect, [rect] { return rect->anchoredPosition.x; },
+                   [rect](float v) { rect->anchoredPosition.x = v; }, to, seconds)
+                   .Eased(move));
   }
-  out.Join(engine::Tween::Float(
-               *group, [group] { return group->alpha; }, [group](float v) { group->alpha = v; }, 0,
-               disappeareAnimationDuration)
-               .Eased(hideFadeEasing));
-  out.Unscaled();
-  co_await out;
+  slide.Join(engine::Tween::Float(
+                 *group, [group] { return group->alpha; }, [group](float v) { group->alpha = v; },
+                 in ? 1.0f : 0.0f, seconds)
+                 .Eased(fade));
+  slide.Unscaled();
+  co_await slide;
 }
 
 engine::Task ShopController::ShowAnimation() {

@@ -70,6 +70,8 @@ class ShopController : public BasePopupController<ShopPopupModel> {
   void SortContentLayout();
   engine::Task PanelIn(engine::Object* panel);
   engine::Task PanelOut(engine::Object* panel);
+  engine::Task SlidePanel(engine::Object* panel, bool in, float seconds, engine::Ease move,
+                          engine::Ease fade);
   bool Reachable() const;
 };
 

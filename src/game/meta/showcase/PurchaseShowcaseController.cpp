@@ -38,6 +38,12 @@ std::string EffectTemplate(engine::World& world, Enums::CurrencyType type) {
 }
 }  // namespace
 
+void PurchaseShowcaseElement::ShowPicture(engine::ImageView* image, const std::string& sprite) {
+  if (image == nullptr) return;
+  image->sprite = sprite;
+  if (auto* label = image->object().GetComponent<engine::Label>()) label->SetText(sprite);
+}
+
 void PurchaseShowcaseElement::Describe(engine::Schema<PurchaseShowcaseElement>& element) {
   element.Base<engine::Component>()
       .Field("Image", &PurchaseShowcaseElement::Image)
@@ -65,7 +71,7 @@ engine::Object* PurchaseShowcaseController::MakeElement(const std::string& sprit
   made.SetActive(true);
   if (auto* element = made.GetComponent<PurchaseShowcaseElement>()) {
     if (engine::ImageView* image = element->Image.Get()) {
-      image->sprite = sprite;
+      PurchaseShowcaseElement::ShowPicture(image, sprite);
       image->transform().SetLocalScale({scale.x, scale.y, 1});
     }
     if (engine::Label* label = element->DescriptionText.Get()) label->SetText(text);
@@ -83,7 +89,7 @@ engine::Task PurchaseShowcaseController::SetupWithMainIcon() {
   }
   if (engine::ImageView* image = MainIconImage.Get()) {
     image->object().SetActive(true);
-    image->sprite = icon.Sprite;
+    PurchaseShowcaseElement::ShowPicture(image, icon.Sprite);
     image->transform().SetLocalScale({icon.Scale.x, icon.Scale.y, 0});
   }
   if (showcase != nullptr) {
@@ -125,7 +131,7 @@ engine::Task PurchaseShowcaseController::SetupWithoutMainIcon() {
     if (!model->AdditionalIcons.empty()) {
       const AdditionalPurchaseShowcase& first = model->AdditionalIcons.front();
       if (image != nullptr) {
-        image->sprite = first.Sprite;
+        PurchaseShowcaseElement::ShowPicture(image, first.Sprite);
         image->transform().SetLocalScale({first.IconScale.x, first.IconScale.y, 0});
       }
       if (amount != nullptr) amount->SetText(first.Description);
@@ -136,7 +142,7 @@ engine::Task PurchaseShowcaseController::SetupWithoutMainIcon() {
     const Reward& first = model->Rewards.front();
     if (first.currency) {
       if (image != nullptr) {
-        image->sprite = first.currency->GetSpriteForCurrentScene(world());
+        PurchaseShowcaseElement::ShowPicture(image, first.currency->GetSpriteForCurrentScene(world()));
         const engine::Vec2 half = first.currency->IconScale * 0.5f;
         image->transform().SetLocalScale({half.x, half.y, 0});
       }

@@ -25,6 +25,10 @@ class RuntimeUIFeature;
 /// One element of the showcase: a picture and its amount or description.
 class PurchaseShowcaseElement : public engine::Component {
  public:
+  /// Shows a picture: the image's sprite, and the same name in a label on its object, which
+  /// draws the pictures that are characters.
+  static void ShowPicture(engine::ImageView* image, const std::string& sprite);
+
   engine::Handle<engine::ImageView> Image;
   engine::Handle<engine::Label> DescriptionText;
 
