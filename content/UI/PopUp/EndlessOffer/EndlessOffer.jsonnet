@@ -43,7 +43,7 @@ local slot(i) = s.object('Slot' + i, [
     ui.button([]),
   ], [s.object('Price', [ui.stretch(10), ui.label('Take', size=50, outline=p.ink, outlineWidth=5)])]),
   // A locked card is covered; the cover fades as the card moves up to be claimed.
-  s.object('Cover', [ui.stretch(), { type: 'ImageView', colour: '#FFFFFF', cornerRadius: 44, raycastTarget: false }], [
+  s.object('Cover', [ui.stretch(), { type: 'CanvasGroup' }, { type: 'ImageView', colour: '#FFFFFF', cornerRadius: 44, raycastTarget: false }], [
     s.object('Tint', [ui.stretch(), ui.panel('#3B2A2055', radius=44, catches=false)], [
       s.object('Lock', [ui.stretch(), ui.label('🔒', size=80)]),
     ]),

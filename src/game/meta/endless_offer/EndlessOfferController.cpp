@@ -8,6 +8,7 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Numbers.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +41,12 @@ int MoneyBag(const RewardsValueFeature* values) {
 float SoftAmount(float amount, const RewardsValueFeature* values, float multiple) {
   return NumbersExtended::RoundToNearest(amount * static_cast<float>(MoneyBag(values)), multiple);
 }
+/// The cover's see-through: its own colour and, through its opacity group, its lock and tint.
+void SetCoverAlpha(engine::ImageView& cover, float alpha) {
+  cover.colour = {1, 1, 1, alpha};
+  if (auto* group = cover.object().GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
+}
+
 /// Where a slot stands: its anchored position on the screen, else its local position.
 engine::Vec3 PlaceOf(engine::Transform& slot) {
   if (auto* rect = slot.object().GetComponent<engine::RectTransform>()) return {rect->anchoredPosition, 0};
@@ -108,11 +115,11 @@ void EndlessOffer_Offer::Init(std::shared_ptr<EndlessOfferRewardConfig> reward, 
 
 void EndlessOffer_Offer::SetUnlock(bool value) {
   isUnlocked = value;
-  if (engine::ImageView* cover = fadeImage.Get()) cover->colour = {1, 1, 1, value ? 0.0f : 1.0f};
+  if (engine::ImageView* cover = fadeImage.Get()) SetCoverAlpha(*cover, value ? 0.0f : 1.0f);
 }
 
 void EndlessOffer_Offer::Fade() {
-  if (engine::ImageView* cover = fadeImage.Get()) cover->colour = {1, 1, 1, 1};
+  if (engine::ImageView* cover = fadeImage.Get()) SetCoverAlpha(*cover, 1);
 }
 
 void EndlessOffer_Offer::FadeOut(float seconds) {
