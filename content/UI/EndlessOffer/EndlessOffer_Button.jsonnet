@@ -1,11 +1,11 @@
-// The round endless-offer button at the left edge, under the shop's.
+// The round endless-offer button at the left edge, under the shop's button.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local ui = import 'UI/ui.libsonnet';
 
 {
   object: s.object('EndlessOffer_Button', [
-    ui.place([0, 0], [150, 150], [28, 520], pivot=[0, 0]),
+    ui.place([0, 0], [150, 150], [28, 600], pivot=[0, 0]),
     ui.panel(p.teal, radius=75, outline=p.white, outlineWidth=7),
     ui.button([]),
   ], [

@@ -1,11 +1,11 @@
-// The round shop button at the left edge, under the currency bar.
+// The round shop button at the left edge, under the star bar.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local ui = import 'UI/ui.libsonnet';
 
 {
   object: s.object('Shop_Button', [
-    ui.place([0, 0], [150, 150], [28, 170], pivot=[0, 0]),
+    ui.place([0, 0], [150, 150], [28, 390], pivot=[0, 0]),
     ui.panel(p.coral, radius=75, outline=p.white, outlineWidth=7),
     ui.button([]),
   ], [
