@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../framework/timers/FeatureWorld.h"
+#include "engine/ui/Label.h"
 #include "game/meta/boosts/SpeedBoostControllers.h"
 #include "support/ExpectLog.h"
 
@@ -71,6 +72,24 @@ TEST_F(SpeedBoost, ASavedRideComesBackWithItsTimeAndAFreshPlayerFileHasNone) {
   EXPECT_FLOAT_EQ(restored.GetRemainingTime(), 42.5f);
   EXPECT_EQ(restored.SpeedBoostType(), 3);
   EXPECT_TRUE(restored.IsBoostActive());
+}
+
+TEST_F(SpeedBoost, TheCornerTimerShowsATimedRideAndNeverTheScooterKeptForGood) {
+  SpeedBoostFeature& boost = Make();
+  engine::Object* corner = world.world.Find("SpeedBoost Corner");
+  ASSERT_NE(corner, nullptr) << "the feature places its corner timer";
+  engine::Transform* card = corner->transform().Find("CornerTimer_SpeedBoost");
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(card->object().activeSelf()) << "hidden at first";
+  boost.StartSpeedBoost(60, 1);
+  boost.UpdateTimer(1);
+  EXPECT_TRUE(card->object().activeSelf());
+  EXPECT_EQ(card->Find("Time")->object().GetComponent<engine::Label>()->text, "00:59");
+  boost.UpdateTimer(59);
+  EXPECT_FALSE(card->object().activeSelf()) << "the end of the ride hides it";
+  boost.GivePermaBoostState();
+  world.Step(1.0f / 60);
+  EXPECT_FALSE(card->object().activeSelf()) << "a permanent boost shows no timer";
 }
 
 TEST(SpeedBoostTimer, TheCornerTextShowsMinutesAndSecondsAndDropsTheHours) {
