@@ -49,7 +49,14 @@
 #include "game/kit/sliders/SliderTypes.h"
 #include "game/kit/sound/SoundTypes.h"
 #include "game/kit/timed/TimedTypes.h"
+#include "game/meta/boosts/BoostsTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
+#include "game/meta/delayed_unlocks/DelayedUnlocksTypes.h"
+#include "game/meta/dev_tools/DevToolsTypes.h"
+#include "game/meta/endless_offer/EndlessOfferTypes.h"
+#include "game/meta/shop/ShopTypes.h"
+#include "game/meta/showcase/ShowcaseTypes.h"
+#include "game/meta/special_offers/SpecialOffersTypes.h"
 #include "game/shelter/bots/BotTypes.h"
 #include "game/shelter/events/EventsTypes.h"
 #include "game/shelter/incidents/IncidentTypes.h"
@@ -121,6 +128,13 @@ void RegisterGameTypes(engine::World& world) {
   RegisterWorkerTypes(world.types);
   RegisterEventsTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
+  RegisterBoostsTypes(world.types);
+  RegisterShowcaseTypes(world.types);
+  RegisterSpecialOffersTypes(world.types);
+  RegisterShopTypes(world.types);
+  RegisterDelayedUnlocksTypes(world.types);
+  RegisterEndlessOfferTypes(world.types);
+  RegisterDevToolsTypes(world.types);
 }
 
 }  // namespace game
