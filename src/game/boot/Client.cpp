@@ -30,6 +30,7 @@
 #include "game/kit/haptics/HapticManager.h"
 #include "game/kit/movement/MoveFeature.h"
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
+#include "game/meta/daily_tasks/DailyTaskFeature.h"
 
 namespace game {
 namespace {
@@ -126,6 +127,8 @@ void Client::FeatureBindings() {
   _levelFeature = level.get();
   auto banner = std::make_unique<BannerFeature>();
   _bannerFeature = banner.get();
+  auto dailyTasks = std::make_unique<DailyTaskFeature>();
+  _dailyTaskFeature = dailyTasks.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
@@ -137,6 +140,7 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
   features.push_back(FeatureBinding::Of(std::move(hints)));
   features.push_back(FeatureBinding::Of(std::move(banner)));
+  features.push_back(FeatureBinding::Of<DailyTaskFeature, IDailyTaskProgress>(std::move(dailyTasks)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
@@ -182,6 +186,7 @@ void Client::InitInitializableFeatures() {
     _fadeObjectBlockingPlayerFeature->Initialize(
         assets != nullptr ? assets->Load<FadeObjectsSettingsModel>("FadeObjectsSettings") : nullptr);
   }
+  if (_dailyTaskFeature != nullptr) _dailyTaskFeature->Initialize();
 }
 
 void Client::StartContainerServices() {
@@ -237,7 +242,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_playerBoostFeature)
       .Service(&Client::_hintsFeature)
       .Service(&Client::_levelFeature)
-      .Service(&Client::_bannerFeature);
+      .Service(&Client::_bannerFeature)
+      .Service(&Client::_dailyTaskFeature);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ class PlayerBoostFeature;
 class HintsFeature;
 class LevelFeature;
 class BannerFeature;
+class DailyTaskFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -71,6 +72,7 @@ class Client : public engine::Component, public engine::Installer {
   HintsFeature* _hintsFeature = nullptr;
   LevelFeature* _levelFeature = nullptr;
   BannerFeature* _bannerFeature = nullptr;
+  DailyTaskFeature* _dailyTaskFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

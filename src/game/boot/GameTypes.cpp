@@ -50,6 +50,7 @@
 #include "game/kit/sound/SoundTypes.h"
 #include "game/kit/timed/TimedTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
+#include "game/meta/daily_tasks/DailyTasksTypes.h"
 #include "game/shelter/bots/BotTypes.h"
 
 namespace game {
@@ -101,6 +102,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterVideoPlacementsTypes(world.types);
   RegisterBotTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
+  RegisterDailyTasksTypes(world.types);
 }
 
 }  // namespace game

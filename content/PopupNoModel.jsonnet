@@ -1,0 +1,2 @@
+// The model of popups that carry no data of their own.
+{ type: 'NoPopupModel', reopenShop: false }
