@@ -28,7 +28,7 @@ local claimButton(name) = s.object(name, [
 ]);
 
 local taskRow = s.object('Row', [
-  ui.place([0.5, 0], [880, 176]),
+  ui.place([0.5, 0], [880, 160]),
   ui.panel(p.wall, radius=36, outline=p.sand, outlineWidth=5),
   {
     type: 'DailyTaskStripController',
@@ -45,11 +45,11 @@ local taskRow = s.object('Row', [
   },
 ], [
   s.object('Title', [
-    ui.place([0, 0], [520, 80], [34, 18], pivot=[0, 0]),
+    ui.place([0, 0], [520, 72], [34, 14], pivot=[0, 0]),
     ui.label('Task', size=42, colour=p.ink, wrap=true) + { horizontal: 'start', autoSize: true },
   ]),
   s.object('Bar', [
-    ui.place([0, 1], [470, 48], [34, -26], pivot=[0, 1]),
+    ui.place([0, 1], [470, 46], [34, -22], pivot=[0, 1]),
     { type: 'Slider', interactable: false, fillRect: row + '/Bar/Fill Area/Yellow' },
   ], [
     s.object('Background', [ui.stretch(), ui.panel(p.cream, radius=24, outline=p.woodDark, outlineWidth=4, catches=false)]),
@@ -111,26 +111,27 @@ local marker(k) = s.object('Marker ' + k, [
     },
   ], [
     s.object('Panel', [
-      ui.place([0.5, 0.5], [960, 1540]),
+      // Low enough that the settings button and the star bar above it never cover the panel.
+      ui.place([0.5, 0.5], [960, 1400], [0, 110]),
       ui.panel(p.cream, radius=56, outline=p.wallTrim, outlineWidth=8),
     ], [
       s.object('Title', [
-        ui.place([0.5, 0], [760, 110], [0, 80]),
+        ui.place([0.5, 0], [760, 110], [0, 74]),
         ui.label('Daily Tasks', size=76, outline=p.ink, outlineWidth=5),
       ]),
       s.object('Timer', [
-        ui.place([0.5, 0], [520, 70], [0, 172]),
+        ui.place([0.5, 0], [520, 66], [0, 156]),
         ui.panel(p.sand, radius=35, catches=false),
       ], [
         s.object('Caption', [ui.place([0, 0.5], [260, 60], [24, 0], pivot=[0, 0.5]), ui.label('New tasks in', size=34, colour=p.woodDark) + { horizontal: 'start' }]),
         s.object('Time', [ui.place([1, 0.5], [220, 60], [-24, 0], pivot=[1, 0.5]), ui.label('00:00:00', size=40, colour=p.ink) + { horizontal: 'end' }]),
       ]),
       s.object('Quests', [
-        ui.place([0.5, 0], [880, 960], [0, 236], pivot=[0.5, 0]),
-        { type: 'VerticalLayout', spacing: 16, childAlignment: 'upperCentre' },
+        ui.place([0.5, 0], [880, 860], [0, 206], pivot=[0.5, 0]),
+        { type: 'VerticalLayout', spacing: 12, childAlignment: 'upperCentre' },
       ], [taskRow]),
       s.object('Bonus', [
-        ui.place([0.5, 1], [880, 270], [0, -34], pivot=[0.5, 1]),
+        ui.place([0.5, 1], [880, 260], [0, -30], pivot=[0.5, 1]),
         ui.panel(p.wall, radius=40, outline=p.teal, outlineWidth=6, catches=false),
       ], [
         s.object('Caption', [

@@ -163,18 +163,22 @@ engine::Ticks DailyTaskFeature::TimeLeftUntilReset() const {
   return left > 0 ? left : 0;
 }
 
-std::vector<DailyTaskFeature::Draw> DailyTaskFeature::DrawSet(std::vector<const TaskData*> candidates,
-                                                              const TaskConfigData& config,
-                                                              engine::Random& random) {
-  const int budget = config.maxDailyCoins;
-  const int most = config.maxTaskReward;
+std::vector<const TaskData*> DailyTaskFeature::Shuffle(std::vector<const TaskData*> candidates,
+                                                       engine::Random& random) {
   std::vector<std::pair<float, const TaskData*>> keyed;
   keyed.reserve(candidates.size());
   for (const TaskData* task : candidates) keyed.emplace_back(random.NextFloat01(), task);
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t k = 0; k < keyed.size(); ++k) candidates[k] = keyed[k].second;
+  return candidates;
+}
 
+std::vector<DailyTaskFeature::Draw> DailyTaskFeature::DrawSet(const std::vector<const TaskData*>& candidates,
+                                                              const TaskConfigData& config,
+                                                              engine::Random& random) {
+  const int budget = config.maxDailyCoins;
+  const int most = config.maxTaskReward;
   std::vector<Draw> drawn;
   int total = 0;
   size_t i = 0;
@@ -228,7 +232,7 @@ void DailyTaskFeature::GenerateNewDailyTasks() {
   }
   engine::Random fallback;
   engine::Random& random = _world != nullptr ? _world->random : fallback;
-  std::vector<Draw> drawn = DrawSet(std::move(candidates), *config_, random);
+  std::vector<Draw> drawn = DrawSet(Shuffle(std::move(candidates), random), *config_, random);
 
   int total = 0;
   int guid = 1;

@@ -96,10 +96,15 @@ class DailyTaskFeature : public BaseFeature<>, public IDailyTaskProgress {
     const TaskData* task = nullptr;
     int reward = 0;
   };
-  /// The draw itself: shuffles the candidates and spreads the budget over them, as the set's
-  /// rules say. `candidates` are the unlocked kinds in the order of the rules.
-  static std::vector<Draw> DrawSet(std::vector<const TaskData*> candidates, const TaskConfigData& config,
-                                   engine::Random& random);
+  /// The unlocked kinds in a random order: each gets a random key and they are sorted by it,
+  /// equal keys keeping their order.
+  static std::vector<const TaskData*> Shuffle(std::vector<const TaskData*> candidates,
+                                              engine::Random& random);
+  /// The draw itself: takes the shuffled kinds in turn while the set has room, dropping the
+  /// richest when the budget is passed, swaps statics for scaling kinds when the budget could no
+  /// longer be reached, then raises random scaling rewards until the budget is spent.
+  static std::vector<Draw> DrawSet(const std::vector<const TaskData*>& candidates,
+                                   const TaskConfigData& config, engine::Random& random);
 
   void Dispose() override;
 
