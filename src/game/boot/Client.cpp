@@ -29,8 +29,13 @@
 #include "game/kit/haptics/HapticFeature.h"
 #include "game/kit/haptics/HapticManager.h"
 #include "game/kit/movement/MoveFeature.h"
+#include "game/meta/boosts/CapacityBoosts.h"
+#include "game/meta/boosts/SpeedBoostFeature.h"
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
 #include "game/meta/daily_tasks/DailyTaskFeature.h"
+#include "game/meta/shop/ShopFeature.h"
+#include "game/meta/showcase/PurchaseRewardFeature.h"
+#include "game/meta/special_offers/SituationalShowFeature.h"
 
 namespace game {
 namespace {
@@ -129,6 +134,8 @@ void Client::FeatureBindings() {
   _bannerFeature = banner.get();
   auto dailyTasks = std::make_unique<DailyTaskFeature>();
   _dailyTaskFeature = dailyTasks.get();
+  auto shop = std::make_unique<ShopFeature>();
+  _shopFeature = shop.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
@@ -141,11 +148,17 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(hints)));
   features.push_back(FeatureBinding::Of(std::move(banner)));
   features.push_back(FeatureBinding::Of<DailyTaskFeature, IDailyTaskProgress>(std::move(dailyTasks)));
+  features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
     services.BindLazy<RewardsValueFeature>();
     services.BindLazy<BotsSpeedFeature, IBotsSpeed>();
+    services.BindLazy<SpeedBoostFeature>();
+    services.BindLazy<PlayerCapacityBoostFeature>();
+    services.BindLazy<WorkerCapacityBoostFeature>();
+    services.BindLazy<PurchaseRewardFeature>();
+    services.BindLazy<SituationalShowFeature>();
   }).InstallBindings(world().services, queued_);
 }
 
@@ -174,6 +187,7 @@ void Client::InitInitializableCoreFeatures() {
 void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_shopFeature != nullptr) _shopFeature->Initialize();
   if (_hintsFeature != nullptr) _hintsFeature->Initialize();
   if (_levelFeature != nullptr)
     _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
@@ -191,6 +205,7 @@ void Client::InitInitializableFeatures() {
 
 void Client::StartContainerServices() {
   if (_cornerTimersFeature != nullptr) _cornerTimersFeature->Initialize();
+  if (auto* speedBoost = world().services.Get<SpeedBoostFeature>()) speedBoost->Initialize();
 }
 
 void Client::InitializeFeatures() {
@@ -243,7 +258,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_hintsFeature)
       .Service(&Client::_levelFeature)
       .Service(&Client::_bannerFeature)
-      .Service(&Client::_dailyTaskFeature);
+      .Service(&Client::_dailyTaskFeature)
+      .Service(&Client::_shopFeature);
 }
 
 }  // namespace game

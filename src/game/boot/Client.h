@@ -25,6 +25,7 @@ class HintsFeature;
 class LevelFeature;
 class BannerFeature;
 class DailyTaskFeature;
+class ShopFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -73,6 +74,7 @@ class Client : public engine::Component, public engine::Installer {
   LevelFeature* _levelFeature = nullptr;
   BannerFeature* _bannerFeature = nullptr;
   DailyTaskFeature* _dailyTaskFeature = nullptr;
+  ShopFeature* _shopFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

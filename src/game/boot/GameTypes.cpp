@@ -49,8 +49,12 @@
 #include "game/kit/sliders/SliderTypes.h"
 #include "game/kit/sound/SoundTypes.h"
 #include "game/kit/timed/TimedTypes.h"
+#include "game/meta/boosts/BoostsTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/meta/daily_tasks/DailyTasksTypes.h"
+#include "game/meta/shop/ShopTypes.h"
+#include "game/meta/showcase/ShowcaseTypes.h"
+#include "game/meta/special_offers/SpecialOffersTypes.h"
 #include "game/shelter/bots/BotTypes.h"
 
 namespace game {
@@ -103,6 +107,10 @@ void RegisterGameTypes(engine::World& world) {
   RegisterBotTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
   RegisterDailyTasksTypes(world.types);
+  RegisterBoostsTypes(world.types);
+  RegisterShowcaseTypes(world.types);
+  RegisterSpecialOffersTypes(world.types);
+  RegisterShopTypes(world.types);
 }
 
 }  // namespace game
