@@ -33,6 +33,7 @@
 #include "game/meta/boosts/SpeedBoostFeature.h"
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
 #include "game/meta/daily_tasks/DailyTaskFeature.h"
+#include "game/meta/progression/PlayerProgressionFeature.h"
 #include "game/meta/shop/ShopFeature.h"
 #include "game/meta/showcase/PurchaseRewardFeature.h"
 #include "game/meta/special_offers/SituationalShowFeature.h"
@@ -134,6 +135,8 @@ void Client::FeatureBindings() {
   _bannerFeature = banner.get();
   auto dailyTasks = std::make_unique<DailyTaskFeature>();
   _dailyTaskFeature = dailyTasks.get();
+  auto progression = std::make_unique<PlayerProgressionFeature>();
+  _playerProgressionFeature = progression.get();
   auto shop = std::make_unique<ShopFeature>();
   _shopFeature = shop.get();
 
@@ -148,6 +151,8 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(hints)));
   features.push_back(FeatureBinding::Of(std::move(banner)));
   features.push_back(FeatureBinding::Of<DailyTaskFeature, IDailyTaskProgress>(std::move(dailyTasks)));
+  features.push_back(
+      FeatureBinding::Of<PlayerProgressionFeature, IPlayerProgression>(std::move(progression)));
   features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
@@ -200,6 +205,7 @@ void Client::InitInitializableFeatures() {
     _fadeObjectBlockingPlayerFeature->Initialize(
         assets != nullptr ? assets->Load<FadeObjectsSettingsModel>("FadeObjectsSettings") : nullptr);
   }
+  if (_playerProgressionFeature != nullptr) _playerProgressionFeature->Initialize();
   if (_dailyTaskFeature != nullptr) _dailyTaskFeature->Initialize();
 }
 
@@ -259,6 +265,7 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_levelFeature)
       .Service(&Client::_bannerFeature)
       .Service(&Client::_dailyTaskFeature)
+      .Service(&Client::_playerProgressionFeature)
       .Service(&Client::_shopFeature);
 }
 

@@ -25,6 +25,7 @@ class HintsFeature;
 class LevelFeature;
 class BannerFeature;
 class DailyTaskFeature;
+class PlayerProgressionFeature;
 class ShopFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
@@ -74,6 +75,7 @@ class Client : public engine::Component, public engine::Installer {
   LevelFeature* _levelFeature = nullptr;
   BannerFeature* _bannerFeature = nullptr;
   DailyTaskFeature* _dailyTaskFeature = nullptr;
+  PlayerProgressionFeature* _playerProgressionFeature = nullptr;
   ShopFeature* _shopFeature = nullptr;
 
  private:

@@ -52,6 +52,7 @@
 #include "game/meta/boosts/BoostsTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/meta/daily_tasks/DailyTasksTypes.h"
+#include "game/meta/progression/ProgressionTypes.h"
 #include "game/meta/shop/ShopTypes.h"
 #include "game/meta/showcase/ShowcaseTypes.h"
 #include "game/meta/special_offers/SpecialOffersTypes.h"
@@ -107,6 +108,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterBotTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
   RegisterDailyTasksTypes(world.types);
+  RegisterProgressionTypes(world.types);
   RegisterBoostsTypes(world.types);
   RegisterShowcaseTypes(world.types);
   RegisterSpecialOffersTypes(world.types);
