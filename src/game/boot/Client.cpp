@@ -32,6 +32,7 @@
 #include "game/meta/boosts/CapacityBoosts.h"
 #include "game/meta/boosts/SpeedBoostFeature.h"
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
+#include "game/meta/daily_rewards/DailyRewardFeature.h"
 #include "game/meta/daily_tasks/DailyTaskFeature.h"
 #include "game/meta/progression/PlayerProgressionFeature.h"
 #include "game/meta/shop/ShopFeature.h"
@@ -159,6 +160,7 @@ void Client::FeatureBindings() {
     services.BindLazy<TimeScaleFeature>();
     services.BindLazy<RewardsValueFeature>();
     services.BindLazy<BotsSpeedFeature, IBotsSpeed>();
+    services.BindLazy<DailyRewardFeature, IDailyBonus>();
     services.BindLazy<SpeedBoostFeature>();
     services.BindLazy<PlayerCapacityBoostFeature>();
     services.BindLazy<WorkerCapacityBoostFeature>();

@@ -51,6 +51,7 @@
 #include "game/kit/timed/TimedTypes.h"
 #include "game/meta/boosts/BoostsTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
+#include "game/meta/daily_rewards/DailyRewardsTypes.h"
 #include "game/meta/daily_tasks/DailyTasksTypes.h"
 #include "game/meta/progression/ProgressionTypes.h"
 #include "game/meta/shop/ShopTypes.h"
@@ -108,6 +109,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterBotTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
   RegisterDailyTasksTypes(world.types);
+  RegisterDailyRewardsTypes(world.types);
   RegisterProgressionTypes(world.types);
   RegisterBoostsTypes(world.types);
   RegisterShowcaseTypes(world.types);
