@@ -34,6 +34,7 @@
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
 #include "game/meta/daily_rewards/DailyRewardFeature.h"
 #include "game/meta/daily_tasks/DailyTaskFeature.h"
+#include "game/meta/offline_income/OfflineIncomeFeature.h"
 #include "game/meta/progression/PlayerProgressionFeature.h"
 #include "game/meta/shop/ShopFeature.h"
 #include "game/meta/showcase/PurchaseRewardFeature.h"
@@ -136,6 +137,8 @@ void Client::FeatureBindings() {
   _bannerFeature = banner.get();
   auto dailyTasks = std::make_unique<DailyTaskFeature>();
   _dailyTaskFeature = dailyTasks.get();
+  auto offlineIncome = std::make_unique<OfflineIncomeFeature>();
+  _offlineIncomeFeature = offlineIncome.get();
   auto progression = std::make_unique<PlayerProgressionFeature>();
   _playerProgressionFeature = progression.get();
   auto shop = std::make_unique<ShopFeature>();
@@ -154,6 +157,7 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of<DailyTaskFeature, IDailyTaskProgress>(std::move(dailyTasks)));
   features.push_back(
       FeatureBinding::Of<PlayerProgressionFeature, IPlayerProgression>(std::move(progression)));
+  features.push_back(FeatureBinding::Of<OfflineIncomeFeature, IOfflineIncomeStart>(std::move(offlineIncome)));
   features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
@@ -207,6 +211,7 @@ void Client::InitInitializableFeatures() {
     _fadeObjectBlockingPlayerFeature->Initialize(
         assets != nullptr ? assets->Load<FadeObjectsSettingsModel>("FadeObjectsSettings") : nullptr);
   }
+  if (_offlineIncomeFeature != nullptr) _offlineIncomeFeature->Initialize();
   if (_playerProgressionFeature != nullptr) _playerProgressionFeature->Initialize();
   if (_dailyTaskFeature != nullptr) _dailyTaskFeature->Initialize();
 }
@@ -268,6 +273,7 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_bannerFeature)
       .Service(&Client::_dailyTaskFeature)
       .Service(&Client::_playerProgressionFeature)
+      .Service(&Client::_offlineIncomeFeature)
       .Service(&Client::_shopFeature);
 }
 

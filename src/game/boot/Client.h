@@ -26,6 +26,7 @@ class LevelFeature;
 class BannerFeature;
 class DailyTaskFeature;
 class PlayerProgressionFeature;
+class OfflineIncomeFeature;
 class ShopFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
@@ -76,6 +77,7 @@ class Client : public engine::Component, public engine::Installer {
   BannerFeature* _bannerFeature = nullptr;
   DailyTaskFeature* _dailyTaskFeature = nullptr;
   PlayerProgressionFeature* _playerProgressionFeature = nullptr;
+  OfflineIncomeFeature* _offlineIncomeFeature = nullptr;
   ShopFeature* _shopFeature = nullptr;
 
  private:
