@@ -143,6 +143,7 @@ local exitOf(exit) =
           { type: 'Tags', _tags: ['Tags/Player'] },
         ] + carry.playerComponents, carry.playerChildren, position=playerPosition, layer='PLAYER'),
         carry.hud(),
+        (import 'lib/level_rewards.libsonnet').manager(),
       ]
       + [exitOf(e) for e in exits]
       + [

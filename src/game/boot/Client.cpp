@@ -34,6 +34,7 @@
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
 #include "game/meta/daily_rewards/DailyRewardFeature.h"
 #include "game/meta/daily_tasks/DailyTaskFeature.h"
+#include "game/meta/level_rewards/LevelRestartProvider.h"
 #include "game/meta/offline_income/OfflineIncomeFeature.h"
 #include "game/meta/progression/PlayerProgressionFeature.h"
 #include "game/meta/shop/ShopFeature.h"
@@ -158,6 +159,7 @@ void Client::FeatureBindings() {
   features.push_back(
       FeatureBinding::Of<PlayerProgressionFeature, IPlayerProgression>(std::move(progression)));
   features.push_back(FeatureBinding::Of<OfflineIncomeFeature, IOfflineIncomeStart>(std::move(offlineIncome)));
+  features.push_back(FeatureBinding::Of(std::make_unique<StarAnimationFeature>()));
   features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {

@@ -53,6 +53,7 @@
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/meta/daily_rewards/DailyRewardsTypes.h"
 #include "game/meta/daily_tasks/DailyTasksTypes.h"
+#include "game/meta/level_rewards/LevelRewardsTypes.h"
 #include "game/meta/offline_income/OfflineIncomeTypes.h"
 #include "game/meta/progression/ProgressionTypes.h"
 #include "game/meta/shop/ShopTypes.h"
@@ -112,6 +113,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterDailyTasksTypes(world.types);
   RegisterDailyRewardsTypes(world.types);
   RegisterOfflineIncomeTypes(world.types);
+  RegisterLevelRewardsTypes(world.types);
   RegisterProgressionTypes(world.types);
   RegisterBoostsTypes(world.types);
   RegisterShowcaseTypes(world.types);
