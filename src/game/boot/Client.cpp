@@ -1,5 +1,6 @@
 #include "game/boot/Client.h"
 
+#include "game/boot/MetaUnlockTargets.h"
 #include "game/boot/SoftMoneyPurse.h"
 
 #include "engine/content/Assets.h"
@@ -34,6 +35,10 @@
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
 #include "game/meta/daily_rewards/DailyRewardFeature.h"
 #include "game/meta/daily_tasks/DailyTaskFeature.h"
+#include "game/meta/delayed_unlocks/DelayedUnlockerFeature.h"
+#include "game/meta/delayed_unlocks/LoadingScreen.h"
+#include "game/meta/delayed_unlocks/SettingsFeature.h"
+#include "game/meta/endless_offer/EndlessOfferFeature.h"
 #include "game/meta/level_rewards/LevelRestartProvider.h"
 #include "game/meta/offline_income/OfflineIncomeFeature.h"
 #include "game/meta/progression/PlayerProgressionFeature.h"
@@ -99,6 +104,8 @@ void Client::CoreFeatureBindings() {
   _adsFeature = ads.get();
   auto analytics = std::make_unique<AnalyticsFeature>();
   _analyticsFeature = analytics.get();
+  auto delayedUnlocker = std::make_unique<DelayedUnlockerFeature>();
+  _delayedUnlockerFeature = delayedUnlocker.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of(std::move(interstitialCheck)));
@@ -110,6 +117,7 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
   features.push_back(FeatureBinding::Of<AnalyticsFeature, IPopupActionAnalytics, ISceneTransitionAnalytics>(
       std::move(analytics)));
+  features.push_back(FeatureBinding::Of<DelayedUnlockerFeature, IDelayedUnlocks>(std::move(delayedUnlocker)));
   CoreFeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
     // Paid activators spend through the run's money manager.
@@ -144,6 +152,12 @@ void Client::FeatureBindings() {
   _playerProgressionFeature = progression.get();
   auto shop = std::make_unique<ShopFeature>();
   _shopFeature = shop.get();
+  auto settings = std::make_unique<SettingsFeature>();
+  _settingsFeature = settings.get();
+  auto endlessOffer = std::make_unique<EndlessOfferFeature>();
+  _endlessOfferFeature = endlessOffer.get();
+  auto loadingScreen = std::make_unique<LoadingScreenFeature>();
+  _loadingScreenFeature = loadingScreen.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
@@ -161,12 +175,16 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of<OfflineIncomeFeature, IOfflineIncomeStart>(std::move(offlineIncome)));
   features.push_back(FeatureBinding::Of(std::make_unique<StarAnimationFeature>()));
   features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
+  features.push_back(FeatureBinding::Of(std::move(settings)));
+  features.push_back(FeatureBinding::Of(std::move(endlessOffer)));
+  features.push_back(FeatureBinding::Of(std::move(loadingScreen)));
   // The features the container makes itself, when first asked for.
-  FeatureInstaller(std::move(features), [](engine::Services& services) {
+  FeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
     services.BindLazy<RewardsValueFeature>();
     services.BindLazy<BotsSpeedFeature, IBotsSpeed>();
     services.BindLazy<DailyRewardFeature, IDailyBonus>();
+    services.Own<MetaUnlockTargets, IDelayedUnlockTargets>(std::make_unique<MetaUnlockTargets>(world()));
     services.BindLazy<SpeedBoostFeature>();
     services.BindLazy<PlayerCapacityBoostFeature>();
     services.BindLazy<WorkerCapacityBoostFeature>();
@@ -195,12 +213,21 @@ void Client::InitInitializableCoreFeatures() {
   if (_currenciesFeature != nullptr) _currenciesFeature->Initialize();
   if (_adsFeature != nullptr) _adsFeature->Initialize();
   if (_analyticsFeature != nullptr) _analyticsFeature->Initialize();
+  if (_delayedUnlockerFeature != nullptr) {
+    auto* assets = world().services.Get<engine::Assets>();
+    _delayedUnlockerFeature->Initialize(
+        assets != nullptr
+            ? assets->Load<DelayedUnlockerConfig>("Configs/DelayedFeatureUnlockConfig/DelayedUnlocker")
+            : nullptr);
+  }
 }
 
 void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_settingsFeature != nullptr) _settingsFeature->Initialize();
   if (_shopFeature != nullptr) _shopFeature->Initialize();
+  if (_endlessOfferFeature != nullptr) _endlessOfferFeature->Initialize();
   if (_hintsFeature != nullptr) _hintsFeature->Initialize();
   if (_levelFeature != nullptr)
     _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
@@ -228,6 +255,8 @@ void Client::InitializeFeatures() {
   InitInitializableFeatures();
 }
 
+// The loading screen is made and bound, but not yet put up after each scene load: its end
+// starts the tutorial, whose first stage the shelters still fire themselves as they start.
 void Client::AddLoadingScreen() {}
 
 void Client::OnCreated() {
@@ -276,7 +305,11 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_dailyTaskFeature)
       .Service(&Client::_playerProgressionFeature)
       .Service(&Client::_offlineIncomeFeature)
-      .Service(&Client::_shopFeature);
+      .Service(&Client::_shopFeature)
+      .Service(&Client::_delayedUnlockerFeature)
+      .Service(&Client::_settingsFeature)
+      .Service(&Client::_loadingScreenFeature)
+      .Service(&Client::_endlessOfferFeature);
 }
 
 }  // namespace game

@@ -53,6 +53,8 @@
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/meta/daily_rewards/DailyRewardsTypes.h"
 #include "game/meta/daily_tasks/DailyTasksTypes.h"
+#include "game/meta/delayed_unlocks/DelayedUnlocksTypes.h"
+#include "game/meta/endless_offer/EndlessOfferTypes.h"
 #include "game/meta/level_rewards/LevelRewardsTypes.h"
 #include "game/meta/offline_income/OfflineIncomeTypes.h"
 #include "game/meta/progression/ProgressionTypes.h"
@@ -119,6 +121,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterShowcaseTypes(world.types);
   RegisterSpecialOffersTypes(world.types);
   RegisterShopTypes(world.types);
+  RegisterDelayedUnlocksTypes(world.types);
+  RegisterEndlessOfferTypes(world.types);
 }
 
 }  // namespace game
