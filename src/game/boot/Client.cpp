@@ -1,5 +1,6 @@
 #include "game/boot/Client.h"
 
+#include "game/boot/MetaUnlockTargets.h"
 #include "game/boot/SoftMoneyPurse.h"
 
 #include "engine/content/Assets.h"
@@ -32,10 +33,15 @@
 #include "game/meta/boosts/CapacityBoosts.h"
 #include "game/meta/boosts/SpeedBoostFeature.h"
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
+#include "game/meta/daily_rewards/DailyRewardFeature.h"
+#include "game/meta/daily_tasks/DailyTaskFeature.h"
 #include "game/meta/delayed_unlocks/DelayedUnlockerFeature.h"
 #include "game/meta/delayed_unlocks/LoadingScreen.h"
 #include "game/meta/delayed_unlocks/SettingsFeature.h"
 #include "game/meta/endless_offer/EndlessOfferFeature.h"
+#include "game/meta/level_rewards/LevelRestartProvider.h"
+#include "game/meta/offline_income/OfflineIncomeFeature.h"
+#include "game/meta/progression/PlayerProgressionFeature.h"
 #include "game/meta/shop/ShopFeature.h"
 #include "game/meta/showcase/PurchaseRewardFeature.h"
 #include "game/meta/special_offers/SituationalShowFeature.h"
@@ -139,6 +145,12 @@ void Client::FeatureBindings() {
   _levelFeature = level.get();
   auto banner = std::make_unique<BannerFeature>();
   _bannerFeature = banner.get();
+  auto dailyTasks = std::make_unique<DailyTaskFeature>();
+  _dailyTaskFeature = dailyTasks.get();
+  auto offlineIncome = std::make_unique<OfflineIncomeFeature>();
+  _offlineIncomeFeature = offlineIncome.get();
+  auto progression = std::make_unique<PlayerProgressionFeature>();
+  _playerProgressionFeature = progression.get();
   auto shop = std::make_unique<ShopFeature>();
   _shopFeature = shop.get();
   auto settings = std::make_unique<SettingsFeature>();
@@ -161,15 +173,22 @@ void Client::FeatureBindings() {
   // Made here and never initialised: it only records the pads that report.
   features.push_back(
       FeatureBinding::Of<RoomProgressFeature, IRoomProgress>(std::make_unique<RoomProgressFeature>()));
+  features.push_back(FeatureBinding::Of<DailyTaskFeature, IDailyTaskProgress>(std::move(dailyTasks)));
+  features.push_back(
+      FeatureBinding::Of<PlayerProgressionFeature, IPlayerProgression>(std::move(progression)));
+  features.push_back(FeatureBinding::Of<OfflineIncomeFeature, IOfflineIncomeStart>(std::move(offlineIncome)));
+  features.push_back(FeatureBinding::Of(std::make_unique<StarAnimationFeature>()));
   features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
   features.push_back(FeatureBinding::Of(std::move(settings)));
   features.push_back(FeatureBinding::Of(std::move(endlessOffer)));
   features.push_back(FeatureBinding::Of(std::move(loadingScreen)));
   // The features the container makes itself, when first asked for.
-  FeatureInstaller(std::move(features), [](engine::Services& services) {
+  FeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
     services.BindLazy<RewardsValueFeature>();
     services.BindLazy<BotsSpeedFeature, IBotsSpeed>();
+    services.BindLazy<DailyRewardFeature, IDailyBonus>();
+    services.Own<MetaUnlockTargets, IDelayedUnlockTargets>(std::make_unique<MetaUnlockTargets>(world()));
     services.BindLazy<SpeedBoostFeature>();
     services.BindLazy<PlayerCapacityBoostFeature>();
     services.BindLazy<WorkerCapacityBoostFeature>();
@@ -225,6 +244,9 @@ void Client::InitInitializableFeatures() {
     _fadeObjectBlockingPlayerFeature->Initialize(
         assets != nullptr ? assets->Load<FadeObjectsSettingsModel>("FadeObjectsSettings") : nullptr);
   }
+  if (_offlineIncomeFeature != nullptr) _offlineIncomeFeature->Initialize();
+  if (_playerProgressionFeature != nullptr) _playerProgressionFeature->Initialize();
+  if (_dailyTaskFeature != nullptr) _dailyTaskFeature->Initialize();
 }
 
 void Client::StartContainerServices() {
@@ -284,6 +306,9 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_hintsFeature)
       .Service(&Client::_levelFeature)
       .Service(&Client::_bannerFeature)
+      .Service(&Client::_dailyTaskFeature)
+      .Service(&Client::_playerProgressionFeature)
+      .Service(&Client::_offlineIncomeFeature)
       .Service(&Client::_shopFeature)
       .Service(&Client::_delayedUnlockerFeature)
       .Service(&Client::_settingsFeature)
