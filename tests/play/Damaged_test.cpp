@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -105,7 +106,7 @@ class Damaged : public support::GameFixture {
             size_t at = Below(list.size());
             if (Below(4) == 0) {
               list.erase(at);  // keys and values no longer pair up
-              return root.dump(4);
+              return root.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
             }
             slot = &list[at];
           }
@@ -115,7 +116,7 @@ class Damaged : public support::GameFixture {
           slot = &item.value();
         }
         *slot = Below(2) == 0 ? nlohmann::json(Nasty()) : WrongValue();
-        return root.dump(4);
+        return root.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
       }
     }
     return out;
@@ -175,11 +176,24 @@ TEST_F(Damaged, TheGameStartsAndPlaysOnWhateverItsFilesHold) {
     if (level == engine::LogLevel::Error) ++errors[std::string(line.substr(0, line.find(']') + 1))];
   });
   int unreadable = 0;
+  // Texts the game could not read, by hash: each must stay somewhere in the folder, also when
+  // the same file is damaged again. The folder is wiped every few rounds.
+  constexpr int kRoundsPerFolder = 20;
+  std::set<size_t> kept;
+  auto hashes = [&] {
+    std::set<size_t> found;
+    for (const std::string& name : storage.List())
+      found.insert(std::hash<std::string>{}(*storage.Read(name)));
+    return found;
+  };
   for (int round = 0; round < mutations && !HasFailure(); ++round) {
     // The last run is over before its folder is damaged; nothing of it writes afterwards.
     End();
     preferences.reset();
-    storage = {};
+    if (round % kRoundsPerFolder == 0) {
+      storage = {};
+      kept.clear();
+    }
     for (const auto& [name, text] : pristine) storage.Write(name, text);
     for (const auto& key : remoteKeys) publisher.SetRemoteValue(key, "");
     std::string target;
@@ -209,9 +223,17 @@ TEST_F(Damaged, TheGameStartsAndPlaysOnWhateverItsFilesHold) {
         << "the game hangs";
     if (pristine.contains(target) && Unreadable(target, damaged)) {
       ++unreadable;
-      bool kept = false;
-      for (const std::string& name : storage.List()) kept = kept || storage.Read(name) == damaged;
-      EXPECT_TRUE(kept) << target << " could not be read and was not kept";
+      kept.insert(std::hash<std::string>{}(damaged));
+    }
+    std::set<size_t> present = hashes();
+    for (size_t text : kept) {
+      EXPECT_TRUE(present.contains(text)) << "a file the game could not read is gone; left: "
+                                          << fmt::format("{}", fmt::join(storage.List(), ", "));
+    }
+    // A damaged file the game left in its place is kept, until the next round puts the real
+    // file back there.
+    for (const auto& entry : pristine) {
+      if (auto text = storage.Read(entry.first)) kept.erase(std::hash<std::string>{}(*text));
     }
   }
   std::printf("%d mutations, %d files the game could not read; errors logged:\n", mutations, unreadable);

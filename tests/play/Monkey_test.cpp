@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <random>
 #include <string>
 
@@ -27,6 +28,9 @@ constexpr double kLongestHold = 15;
 
 class Monkey : public support::GameFixture {
  protected:
+  /// Arrivals in each scene, counted.
+  std::map<std::string, int> visited;
+
   /// Plays `seconds` of frames with random hands; fails at the first screen left stuck.
   void Romp(uint64_t seed, double seconds) {
     std::mt19937_64 dice(seed);
@@ -44,9 +48,14 @@ class Monkey : public support::GameFixture {
     const auto budget = static_cast<int64_t>(seconds * kFramesPerSecond);
     int64_t played = 0;
     int64_t stuckSince = -1;
+    std::string scene = world->activeScene().name();
     auto frames = [&](int count) {
       for (int i = 0; i < count && played < budget; ++i, ++played) {
         StepFrames(1);
+        if (world->activeScene().name() != scene) {
+          scene = world->activeScene().name();
+          ++visited[scene];
+        }
         if (played % 30 != 0) continue;
         bool held = world->time.timeScale == 0 || endurance::Covered(*world);
         if (!held || !endurance::TappableButtons(*world).empty()) {
@@ -129,9 +138,11 @@ TEST_F(Monkey, NeverLogsAnErrorNorLeavesTheScreenStuck) {
       Restart();
     }
     Romp(run, hours * 3600 / seeds);
-    std::printf("seed %llu: %.0f s played, ends in %s; %s\n", static_cast<unsigned long long>(run),
-                hours * 3600 / seeds, world->activeScene().name().c_str(),
-                support::Census::Take(*world).ToString().c_str());
+    std::string arrivals;
+    for (const auto& [scene, count] : visited) arrivals += fmt::format(" {} {}", scene, count);
+    std::printf("seed %llu: %.0f s played, arrivals:%s; ends with %s\n", static_cast<unsigned long long>(run),
+                hours * 3600 / seeds, arrivals.c_str(), support::Census::Take(*world).ToString().c_str());
+    visited.clear();
   }
 }
 
