@@ -42,6 +42,12 @@ TEST_F(Soak, WhatTheGameHoldsStaysLevelAcrossHoursAndShelterChanges) {
   BootShipped();
   const std::vector<std::string> shelters = endurance::Shelters(*world);
   ASSERT_GE(shelters.size(), 1u);
+  // The boot scene hands over to the shelter the player is in; that one is home.
+  auto inShelter = [&] {
+    return std::find(shelters.begin(), shelters.end(), world->activeScene().name()) != shelters.end();
+  };
+  for (int second = 0; second < 60 && !inShelter(); ++second) Step(1);
+  ASSERT_TRUE(inShelter()) << "the game never opened a shelter";
   const std::string home = world->activeScene().name();
   const double firstHour = std::min(3600.0, hours * 3600 / 2);
   endurance::GoodPlayer player(*this);
@@ -53,7 +59,9 @@ TEST_F(Soak, WhatTheGameHoldsStaysLevelAcrossHoursAndShelterChanges) {
     if (shelter != home) away.push_back(shelter);
   const double perChange = (hours * 3600 - firstHour) / changes;
   support::Census reference = Arrive(home);
-  std::printf("after the first hour: %s\n", reference.ToString().c_str());
+  const size_t firstEvents = publisher.Events().size();
+  std::printf("after the first hour: %s; %zu analytics events recorded\n", reference.ToString().c_str(),
+              firstEvents);
   support::Census last = reference;
   for (int change = 1; change <= changes; ++change) {
     bool goingHome = away.empty() || change % 2 == 0;
@@ -72,7 +80,8 @@ TEST_F(Soak, WhatTheGameHoldsStaysLevelAcrossHoursAndShelterChanges) {
     if (!goingHome || away.empty())
       player.Play(std::max(0.0, (away.empty() ? 1 : 2) * perChange - kSettleSeconds));
   }
-  std::printf("after %.1f h and %d changes: %s\n", hours, changes, last.ToString().c_str());
+  std::printf("after %.1f h and %d changes: %s; %zu analytics events recorded\n", hours, changes,
+              last.ToString().c_str(), publisher.Events().size());
 }
 
 }  // namespace
