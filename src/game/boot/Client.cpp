@@ -30,6 +30,7 @@
 #include "game/kit/haptics/HapticManager.h"
 #include "game/kit/movement/MoveFeature.h"
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
+#include "game/shelter/rooms/RoomProgressFeature.h"
 
 namespace game {
 namespace {
@@ -137,6 +138,9 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
   features.push_back(FeatureBinding::Of(std::move(hints)));
   features.push_back(FeatureBinding::Of(std::move(banner)));
+  // Made here and never initialised: it only records the pads that report.
+  features.push_back(
+      FeatureBinding::Of<RoomProgressFeature, IRoomProgress>(std::make_unique<RoomProgressFeature>()));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();

@@ -51,6 +51,9 @@
 #include "game/kit/timed/TimedTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/shelter/bots/BotTypes.h"
+#include "game/shelter/points/PointTypes.h"
+#include "game/shelter/rooms/RoomTypes.h"
+#include "game/shelter/zones/ZoneTypes.h"
 
 namespace game {
 
@@ -100,6 +103,9 @@ void RegisterGameTypes(engine::World& world) {
   RegisterOffersTypes(world.types);
   RegisterVideoPlacementsTypes(world.types);
   RegisterBotTypes(world.types);
+  RegisterPointTypes(world.types);
+  RegisterZoneTypes(world.types);
+  RegisterRoomTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
 
