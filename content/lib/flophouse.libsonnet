@@ -152,7 +152,7 @@ local exitOf(exit) =
         s.object('Shelter UI', [
           { type: 'Canvas', sortOrder: 12, referenceSize: [1080, 1920], match: 'expand' },
           { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] },
-        ], [s.instance('UI/Settings/SettingsButton')], layer='UI'),
+        ], [s.instance('UI/Settings/SettingsButton'), s.instance('UI/Upgrades/UpgradeChooser')], layer='UI'),
         s.object('Shelter Start', [
           { type: 'Interact', ActivateAtStart: true, Events: [
             s.call('Saves', 'Load', component='Save_LoadController'),

@@ -53,6 +53,8 @@
 #include "game/shelter/bots/BotTypes.h"
 #include "game/shelter/points/PointTypes.h"
 #include "game/shelter/rooms/RoomTypes.h"
+#include "game/shelter/spawning/SpawningTypes.h"
+#include "game/shelter/upgrades/UpgradeTypes.h"
 #include "game/shelter/zones/ZoneTypes.h"
 
 namespace game {
@@ -106,6 +108,8 @@ void RegisterGameTypes(engine::World& world) {
   RegisterPointTypes(world.types);
   RegisterZoneTypes(world.types);
   RegisterRoomTypes(world.types);
+  RegisterSpawningTypes(world.types);
+  RegisterUpgradeTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
 

@@ -24,6 +24,12 @@ class DiInstanceGenerator {
     return made;
   }
 
+  /// A copy of the template at a path, posed and parented before its creation steps run.
+  engine::Object* CreatePrefabInstance(std::string_view path, engine::Vec3 position, engine::Quat rotation,
+                                       engine::Transform* parent) {
+    return Assets().Instantiate(path, position, rotation, parent);
+  }
+
   template <typename T>
   T* CreatePrefabForComponentInstance(std::string_view path) {
     engine::Object* made = CreatePrefabInstance(path);
