@@ -55,6 +55,7 @@
 #include "game/shelter/rooms/RoomTypes.h"
 #include "game/shelter/spawning/SpawningTypes.h"
 #include "game/shelter/upgrades/UpgradeTypes.h"
+#include "game/shelter/workers/WorkerTypes.h"
 #include "game/shelter/zones/ZoneTypes.h"
 
 namespace game {
@@ -110,6 +111,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterRoomTypes(world.types);
   RegisterSpawningTypes(world.types);
   RegisterUpgradeTypes(world.types);
+  RegisterWorkerTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
 

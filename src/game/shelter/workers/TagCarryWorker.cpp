@@ -1,0 +1,217 @@
+#include "game/shelter/workers/TagCarryWorker.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/World.h"
+#include "game/economy/carry/Carry.h"
+#include "game/economy/stacks/ObjectExchange.h"
+#include "game/kit/tags/Tag.h"
+#include "game/shelter/bots/BotNavigation.h"
+#include "game/shelter/workers/WorkerBody.h"
+
+namespace game {
+
+namespace {
+
+/// The room and full reactions set on carry point getters, one pair per getter: setting a new
+/// pair replaces the one a tag carrier set before, and leaves every other listener alone.
+struct GetterReactions {
+  struct Entry {
+    engine::Handle<engine::Component> getter;
+    engine::Connection canGet;
+    engine::Connection cantGet;
+  };
+  std::vector<Entry> entries;
+
+  void Set(engine::Component& getterComponent, IObjectGetter& getter, engine::Handle<engine::Thing> owner,
+           std::function<void()> canGet, std::function<void()> cantGet) {
+    std::erase_if(entries, [](const Entry& entry) { return !entry.getter.IsAlive(); });
+    engine::Handle<engine::Component> key(&getterComponent);
+    auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.getter == key; });
+    if (found == entries.end()) {
+      entries.push_back({key, {}, {}});
+      found = entries.end() - 1;
+    }
+    getter.OnCanGet().Remove(found->canGet);
+    getter.OnCantGet().Remove(found->cantGet);
+    found->canGet = getter.OnCanGet().AddOwned(owner, std::move(canGet));
+    found->cantGet = getter.OnCantGet().AddOwned(owner, std::move(cantGet));
+  }
+};
+
+}  // namespace
+
+IObjectGetter* CarryPoint::ObjectGetter() {
+  if (!_objGetter.IsAlive()) _objGetter = IObjGetterScript;
+  return dynamic_cast<IObjectGetter*>(_objGetter.Get());
+}
+
+void CarryPoint::Describe(engine::Schema<CarryPoint>& point) {
+  point.Field("IsUnlocked", &CarryPoint::IsUnlocked)
+      .Field("moveToPoint", &CarryPoint::moveToPoint)
+      .Field("PointTag", &CarryPoint::PointTag)
+      .Field("IObjGetterScript", &CarryPoint::IObjGetterScript);
+}
+
+engine::Animator* TagCarryWorker::Animator() { return worker_body::FindAnimator(*this, _animator); }
+
+CarryPoint* TagCarryWorker::currentCarryPoint() {
+  if (_currentCarryPoint < 0 || _currentCarryPoint >= static_cast<int>(carryPoints.size())) return nullptr;
+  return &carryPoints[static_cast<size_t>(_currentCarryPoint)];
+}
+
+IObjectGiver* TagCarryWorker::Source() const { return dynamic_cast<IObjectGiver*>(_itemsGetLogic.Get()); }
+
+void TagCarryWorker::OnCreated() {
+  auto& reactions = world().Statics<GetterReactions>();
+  for (CarryPoint& point : carryPoints) {
+    IObjectGetter* getter = point.ObjectGetter();
+    if (getter == nullptr) continue;
+    reactions.Set(
+        *point.IObjGetterScript.Get(), *getter, engine::Handle<engine::Thing>(this),
+        [this] { GoToNextPoint(); }, [this] { StuckCheck(); });
+  }
+  carry = object().GetComponent<Carry>();
+  navigation = object().GetComponent<BotNavigation>();
+  worker_body::EnsureDockPoint(*this, DockPoint);
+  _itemsGetLogic = ItemsGetLogic;
+}
+
+void TagCarryWorker::OnStart() {
+  engine::Handle<engine::Thing> self(this);
+  if (Carry* own = carry.Get()) {
+    own->OnGet.AddOwned(self, [this] { GetItems(); });
+    own->OnRemove.AddOwned(self, [this] { RemoveItems(); });
+  }
+  if (IObjectGiver* source = Source()) source->OnCanGive().AddOwned(self, [this] { StopGiving(); });
+  GoToNextPoint();
+}
+
+CarryPoint* TagCarryWorker::NextAvailablePoint() {
+  Carry* own = carry.Get();
+  if (own == nullptr || own->isEmpty()) return nullptr;
+  for (size_t i = 0; i < carryPoints.size(); ++i) {
+    CarryPoint& point = carryPoints[i];
+    IObjectGetter* getter = point.ObjectGetter();
+    if (!point.IsUnlocked || getter == nullptr || !own->HasTagInCarryingObjects(point.PointTag)) continue;
+    if (!getter->CanGet()) continue;
+    _currentCarryPoint = static_cast<int>(i);
+    return &point;
+  }
+  return nullptr;
+}
+
+bool TagCarryWorker::IsAnyPointAvailable() {
+  for (CarryPoint& point : carryPoints) {
+    IObjectGetter* getter = point.ObjectGetter();
+    if (point.IsUnlocked && getter != nullptr && getter->CanGet()) return true;
+  }
+  return false;
+}
+
+void TagCarryWorker::GoToNextPoint() {
+  worker_body::ResetAnimatorTurn(_animator);
+  if (_isBusy) return;
+  BotNavigation* walker = navigation.Get();
+  Carry* own = carry.Get();
+  if (walker == nullptr || own == nullptr) return;
+  walker->onStop.RemoveAllListeners();
+  if (!own->isEmpty()) {
+    if (CarryPoint* point = NextAvailablePoint()) {
+      _isBusy = true;
+      isGiving = true;
+      walker->onStop.AddListener(engine::Handle<engine::Thing>(this), [this] { GoToNextPoint(); });
+      walker->GoTo(point->moveToPoint.Get());
+      return;
+    }
+    _isBusy = false;
+    isGiving = true;
+    worker_body::IdleOnArrival(*this, *walker, _animator);
+    walker->GoTo(trashCanPoint.Get());
+    return;
+  }
+  IObjectGiver* source = Source();
+  if (source != nullptr && source->CanGive() && IsAnyPointAvailable()) {
+    _isBusy = true;
+    isCollecting = true;
+    walker->GoTo(ItemsGetPoint.Get());
+    _capacityWatch.Stop();
+    _capacityWatch = worker_body::WhenFull(*this, carry, isCollecting, [this] { GetItems(); });
+    return;
+  }
+  _isBusy = false;
+  worker_body::IdleOnArrival(*this, *walker, _animator);
+  walker->GoTo(DockPoint.Get());
+}
+
+void TagCarryWorker::GetItems() {
+  if (!isCollecting) return;
+  Carry* own = carry.Get();
+  IObjectGiver* source = Source();
+  if (own == nullptr || !(worker_body::IsFull(*own) || source == nullptr || !source->CanGive())) return;
+  _isBusy = false;
+  isCollecting = false;
+  GoToNextPoint();
+}
+
+void TagCarryWorker::RemoveItems() {
+  if (!isGiving) return;
+  Carry* own = carry.Get();
+  if (own != nullptr && !own->isEmpty()) {
+    CarryPoint* current = currentCarryPoint();
+    if (current == nullptr) return;
+    IObjectGetter* getter = current->ObjectGetter();
+    if (own->HasTagInCarryingObjects(current->PointTag) && getter != nullptr && getter->CanGet()) return;
+  }
+  _isBusy = false;
+  isGiving = false;
+  GoToNextPoint();
+}
+
+void TagCarryWorker::StuckCheck() {
+  CarryPoint* current = currentCarryPoint();
+  if (current == nullptr) return;
+  IObjectGetter* getter = current->ObjectGetter();
+  if (getter != nullptr && getter->CanGet()) return;
+  _isBusy = false;
+  isGiving = false;
+  GoToNextPoint();
+}
+
+void TagCarryWorker::StopGiving() {
+  _isBusy = false;
+  isGiving = false;
+  GoToNextPoint();
+}
+
+void TagCarryWorker::UnlockCarryPoint(int Index) {
+  if (Index >= 0 && Index < static_cast<int>(carryPoints.size()))
+    carryPoints[static_cast<size_t>(Index)].IsUnlocked = true;
+}
+
+void TagCarryWorker::LockCarryPoint(int Index) {
+  if (Index >= 0 && Index < static_cast<int>(carryPoints.size()))
+    carryPoints[static_cast<size_t>(Index)].IsUnlocked = false;
+}
+
+void TagCarryWorker::Describe(engine::Schema<TagCarryWorker>& shuttle) {
+  using Self = TagCarryWorker;
+  shuttle.Base<engine::Component>()
+      .Field("DockPoint", &Self::DockPoint)
+      .Field("carryPoints", &Self::carryPoints)
+      .Field("ItemsGetPoint", &Self::ItemsGetPoint)
+      .Field("ItemsGetLogic", &Self::ItemsGetLogic)
+      .Field("trashCanPoint", &Self::trashCanPoint)
+      .Field("trashCanLogic", &Self::trashCanLogic)
+      .Operation("GoToNextPoint", &Self::GoToNextPoint)
+      .Operation("IsAnyPointAvailable", &Self::IsAnyPointAvailable)
+      .Operation("StopGiving", &Self::StopGiving)
+      .Operation("UnlockCarryPoint", &Self::UnlockCarryPoint)
+      .Operation("LockCarryPoint", &Self::LockCarryPoint)
+      .Operation("isBusy", &Self::isBusy);
+}
+
+}  // namespace game
