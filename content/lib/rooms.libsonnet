@@ -10,6 +10,7 @@
 // side that faces the shelter's aisle ('east' or 'west'); `sides` are the walls it builds (a
 // side that lies on the shelter's own wall needs none). The walls stand just inside the room,
 // so that two rooms side by side show a thicker wall between them and never overlap.
+// `components` go on the room's own object (what runs the room).
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 
@@ -42,7 +43,8 @@ local wall(name, position, length, yaw) = s.object(name, [
       offset: [0, height, 0],
     }], position=position),
 
-  room(name, size, position, tint, title, signColour, open='east', sides=['south', 'north'], children=[], active=false)::
+  room(name, size, position, tint, title, signColour, open='east', sides=['south', 'north'], children=[], components=[],
+       active=false)::
     local w = size[0];
     local d = size[1];
     local frontX = if open == 'east' then w / 2 else -w / 2;
@@ -52,7 +54,7 @@ local wall(name, position, length, yaw) = s.object(name, [
     local sideX = if open == 'east' then thickness / 4 else -thickness / 4;
     local sideAt = { south: -d / 2 + thickness / 2, north: d / 2 - thickness / 2 };
     local sideName = { south: 'Partition South', north: 'Partition North' };
-    s.object(name, [], [
+    s.object(name, components, [
       s.object('Floor', [s.meshRenderer('models/floor_patch', tint=tint, castShadows=false)],
                scale=[w - 0.1, 1, d - 0.1]),
     ] + [

@@ -14,12 +14,14 @@ local zones = import 'lib/zones.libsonnet';
 local s = import 'lib/scene.libsonnet';
 local hints = import 'lib/hints.libsonnet';
 
-// Hobos about the hall: one on its rounds, and now and then one who comes in by the mat in
-// the south-west corner and goes out again beside it.
+// Hobos come in by the mat in the south-west corner and go out again beside it: every few
+// seconds one who walks the zones, while some open zone can take one, and now and then one who
+// only passes through. One more does its rounds of the hall.
 local hobos =
   [
     bots.exit([-2.8, 0, -11.3]),
     bots.passersBy([-5.2, 0, -11.3], 12),
+    bots.arrivals([-4.6, 0, -11.3], 4),
     s.object('Door Mat', [s.meshRenderer('models/floorMark', tint=p.woodDark, castShadows=false)],
              position=[-4, 0, -11.2], scale=[3.2, 1, 1.2]),
   ]
@@ -31,7 +33,7 @@ local moneyStacks = [money.moneyStack('Money Stack', 'FlopHouse1', [2.1, 0, -7.3
 local unlocked = [
   pads.furniture('Bench', 'models/bench', [-5.5, 0, -5], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Plant', 'models/plant', [-6.5, 0, -10.5], size=[0.7, 1.2, 0.7]),
-  money.moneyStack('Money Stack 2', 'FlopHouse1', [3.3, 0, 3.6], trickle=1.5, active=false),
+  money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1.5, active=false),
 ] + zones.all();
 
 local sequence = [
@@ -39,20 +41,23 @@ local sequence = [
   hints.onPad(pads.buyPad('Bench Pad', 10, [-2.5, 0, -5], '🪑', unlocks=['Bench']),
               hints.padHint('Bench Pad', 'Buy a bench for your visitors', '🪑', reward=20),
               extraActions=[hints.advance(1), hints.advance(2)]),
-  hints.onPad(pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', unlocks=['Sleeping Area']),
+  hints.onPad(pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', showPoints=['Sleeping Area'],
+                          extraActions=zones.pad('Sleeping Area')),
               hints.padHint('Sleeping Area Pad', 'Open a sleeping area', '🛏️', reward=30)),
   pads.buyPad('Plant Pad', 25, [-2.5, 0, -9], '🪴', unlocks=['Plant']),
-  hints.onPad(pads.buyPad('Money Stack Pad', 60, [0.9, 0, 3.6], '💵', unlocks=['Money Stack 2']),
+  hints.onPad(pads.buyPad('Money Stack Pad', 60, [0.9, 0, 7.8], '💵', unlocks=['Money Stack 2']),
               hints.padHint('Money Stack Pad', 'Set up a money stack', '💵', reward=40)),
-  hints.onPad(pads.buyPad('Beds Pad', 120, [0.9, 0, 6.4], '🛏️', unlocks=['Sleeping Area/Bed 2', 'Sleeping Area/Bed 3']),
+  hints.onPad(pads.buyPad('Beds Pad', 120, [0.9, 0, 5.6], '🛏️', showPoints=['Sleeping Area/More Beds'],
+                          extraActions=zones.pad('Sleeping Area/More Beds')),
               hints.padHint('Beds Pad', 'Add two more beds', '🛏️', reward=60)),
-  hints.onPad(pads.buyPad('Kitchen Pad', 200, [-0.9, 0, -0.1], '🍲', unlocks=['Kitchen']),
+  hints.onPad(pads.buyPad('Kitchen Pad', 200, [-0.9, 0, -0.1], '🍲', showPoints=['Kitchen'], extraActions=zones.pad('Kitchen')),
               hints.padHint('Kitchen Pad', 'Open a kitchen', '🍲', reward=80)),
-  hints.onPad(pads.buyPad('Shower Pad', 300, [-0.9, 0, 8], '🚿', unlocks=['Shower']),
+  hints.onPad(pads.buyPad('Shower Pad', 300, [-0.9, 0, 8], '🚿', showPoints=['Shower'], extraActions=zones.pad('Shower')),
               hints.padHint('Shower Pad', 'Open the showers', '🚿', reward=100)),
-  hints.onPad(pads.buyPad('Barbershop Pad', 450, [0.9, 0, 0], '💈', unlocks=['Barbershop']),
+  hints.onPad(pads.buyPad('Barbershop Pad', 450, [0.9, 0, 0], '💈', showPoints=['Barbershop'],
+                          extraActions=zones.pad('Barbershop')),
               hints.padHint('Barbershop Pad', 'Open a barbershop', '💈', reward=120)),
-  hints.onPad(pads.buyPad('Wardrobe Pad', 600, [-0.9, 0, 4.65], '👕', unlocks=['Wardrobe']),
+  hints.onPad(pads.buyPad('Wardrobe Pad', 600, [-0.9, 0, 4.65], '👕', showPoints=['Wardrobe'], extraActions=zones.pad('Wardrobe')),
               hints.padHint('Wardrobe Pad', 'Open a wardrobe', '👕', reward=150)),
   pads.startMoney(),
   pads.buyingManager([
