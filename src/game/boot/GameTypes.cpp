@@ -51,6 +51,7 @@
 #include "game/kit/timed/TimedTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
 #include "game/shelter/bots/BotTypes.h"
+#include "game/shelter/events/EventsTypes.h"
 #include "game/shelter/incidents/IncidentTypes.h"
 #include "game/shelter/points/PointTypes.h"
 #include "game/shelter/recycler/RecyclerTypes.h"
@@ -118,6 +119,7 @@ void RegisterGameTypes(engine::World& world) {
   RegisterSpawningTypes(world.types);
   RegisterUpgradeTypes(world.types);
   RegisterWorkerTypes(world.types);
+  RegisterEventsTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
 }
 
