@@ -30,7 +30,7 @@ local wingTint = '#D6EFE2';
 // Where the first shelter's helpers put each room, and where this shelter puts it.
 local withChildren(pieces, more) = [pieces[0], pieces[1] + { children+: more }];
 local kitchen = flophouse2.zone(
-  withChildren(zones.kitchen(), [incidents.fireFittings('Kitchen/Fire', position=[-1.6, 0, 0])]),
+  withChildren(zones.kitchen(), [incidents.fireFittings('Kitchen/Fire', position=[-0.1, 0, 2])]),
   from=[-4.8, 0, -0.1], to=[4.8, 0, -2.6], turn=true, floor='#F4C9A8');
 local sleeping = flophouse2.zone(
   withChildren(zones.sleeping(), [incidents.anarchyFittings('Sleeping Area/Anarchy', standAt=[0, 0, 0])]),
@@ -54,7 +54,7 @@ local hobos = [
 // The timed events, in the wing.
 local wing = events.emergencyRoom('Emergency Room', [15, 0, 7], beds=2, goals=[3, 6, 10])
              + events.stage('Stage', [14, 0, -6.5], goals=[10, 20, 30])
-             + events.pandemic('Pandemic', [18.5, 0, -0.6], 'Emergency Room',
+             + events.pandemic('Pandemic', [18.5, 0, -1.6], 'Emergency Room',
                                spawns=[[-3.4, 6.4], [6.4, 4.6], [21, 3.6]],
                                wander=[[0, -4], [0, 4], [5, 4.5], [11, -0.4], [-1, -8]], hobos=8);
 local hidden(objects, names) = [if std.member(names, o.name) then o + { active: false } else o for o in objects];
@@ -96,9 +96,9 @@ local unlocked = [
   pads.furniture('Hall Bench', 'models/bench', [-1.2, 0, 6.2], size=[2, 0.6, 0.6]),
   pads.furniture('Corner Plant', 'models/plant', [-7.4, 0, 6.6], size=[0.7, 1.2, 0.7]),
   pads.furniture('Recycle Bench', 'models/bench', [4.2, 0, 7.0], size=[2, 0.6, 0.6]),
-  pads.furniture('Ward Plant', 'models/plant', [21.4, 0, 11.4], size=[0.7, 1.2, 0.7]),
+  pads.furniture('Ward Plant', 'models/plant', [21.4, 0, 7.5], size=[0.7, 1.2, 0.7]),
   pads.furniture('Reading Table', 'models/dining_table', [6.8, 0, 11.2], size=[1.1, 0.75, 1.1]),
-  pads.furniture('Wing Bench 1', 'models/bench', [21.5, 0, -2.4], yaw=90, size=[2, 0.6, 0.6]),
+  pads.furniture('Wing Bench 1', 'models/bench', [21.5, 0, 1.6], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Wing Bench 2', 'models/bench', [8.6, 0, -1.4], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Wing Plant 1', 'models/plant', [19.2, 0, -11.4], size=[0.7, 1.2, 0.7]),
   pads.furniture('Wing Plant 2', 'models/plant', [8.6, 0, 8.2], size=[0.7, 1.2, 0.7]),
@@ -147,7 +147,7 @@ local sequence = [
   dormCleaner[0],
   buy('Stage Pad', 500, [14, 0, -6.6], '🎤', 'Build the stage for a concert', 150, unlocks=['Stage', 'Stage Money'],
       extraActions=[s.call('Stage', 'SetFirstRun', 'StageRoom')]),
-  pads.buyPad('Wing Bench 1 Pad', 80, [20.3, 0, -2.6], '🪑', unlocks=['Wing Bench 1']),
+  pads.buyPad('Wing Bench 1 Pad', 80, [20.2, 0, 1.2], '🪑', unlocks=['Wing Bench 1']),
   buy('Ward Bed 4 Pad', 560, [18, 0, 7.3], '🛏️', 'Add a fourth bed to the ward', 160,
       extraActions=[s.call('Emergency Room/Bed 4', 'SetActive', 'MedicalBed', arg=true)]),
   level('Kitchen Cleaner', 3, 600, [1.6, 0, 6.6], 'Train the kitchen cleaner again', 160),
@@ -158,7 +158,7 @@ local sequence = [
   pads.buyPad('Wing Plant 2 Pad', 60, [9.9, 0, 8.2], '🪴', unlocks=['Wing Plant 2']),
   pads.buyPad('Doorway Plant Pad', 70, [6.0, 0, 1.6], '🪴', unlocks=['Doorway Plant']),
   pads.buyPad('Waiting Bench Pad', 90, [10.2, 0, 10.3], '🪑', unlocks=['Waiting Bench']),
-  pads.buyPad('Ward Plant Pad', 50, [20, 0, 10.8], '🪴', unlocks=['Ward Plant']),
+  pads.buyPad('Ward Plant Pad', 50, [20.2, 0, 7.5], '🪴', unlocks=['Ward Plant']),
   buy('Reading Table Pad', 800, [5.6, 0, 10.4], '📚', 'Set a reading table in the corner', 200, unlocks=['Reading Table']),
   pads.startMoney(),
   pads.buyingManager([
