@@ -20,8 +20,8 @@ void EventPoint::SetAnimator(EventActor* hobo) {
 }
 
 void EventPoint::Activate(EventActor* hobo) {
-  SetAnimator(hobo);
   if (hobo == nullptr) return;
+  SetAnimator(hobo);
   if (ActorIsWorking && use_ && use_->hobo == engine::Handle<EventActor>(hobo)) return;
   // A use that a clear has let go of goes on for its own hobo; this one starts afresh.
   isForceClear = false;

@@ -3,39 +3,28 @@
 namespace game {
 namespace {
 
-/// The income of `level` from a list whose first entry is level 2 and whose last entry
-/// holds beyond it; the base amount below level 2.
-int Lookup(unsigned level, int base, const std::vector<int>& byLevel) {
+/// The income of `level` from the list of the room's variant, whose first entry is level 2
+/// and whose last entry holds beyond it; the base amount below level 2.
+int Lookup(unsigned level, RoomVariations variation, int base, const std::vector<int>& first,
+           const std::vector<int>& second, const std::vector<int>& premium) {
   if (level < 2) return base;
-  if (byLevel.empty()) return 0;
+  const std::vector<int>* byLevel = variation == RoomVariations::First     ? &first
+                                    : variation == RoomVariations::Second  ? &second
+                                    : variation == RoomVariations::Premium ? &premium
+                                                                           : nullptr;
+  if (byLevel == nullptr || byLevel->empty()) return 0;
   size_t at = level - 2;
-  return at < byLevel.size() ? byLevel[at] : byLevel.back();
+  return at < byLevel->size() ? (*byLevel)[at] : byLevel->back();
 }
 
 }  // namespace
 
 int RoomIncomeConfig::EnterIncome(unsigned level, RoomVariations variation) const {
-  switch (variation) {
-    case RoomVariations::First:
-      return Lookup(level, BaseEnterIncome, IncomeByEnterV1);
-    case RoomVariations::Second:
-      return Lookup(level, BaseEnterIncome, IncomeByEnterV2);
-    case RoomVariations::Premium:
-      return Lookup(level, BaseEnterIncome, IncomeByEnterVPremium);
-  }
-  return level < 2 ? BaseEnterIncome : 0;
+  return Lookup(level, variation, BaseEnterIncome, IncomeByEnterV1, IncomeByEnterV2, IncomeByEnterVPremium);
 }
 
 int RoomIncomeConfig::UseIncome(unsigned level, RoomVariations variation) const {
-  switch (variation) {
-    case RoomVariations::First:
-      return Lookup(level, BaseUseIncome, IncomeByUseV1);
-    case RoomVariations::Second:
-      return Lookup(level, BaseUseIncome, IncomeByUseV2);
-    case RoomVariations::Premium:
-      return Lookup(level, BaseUseIncome, IncomeByUseVPremium);
-  }
-  return level < 2 ? BaseUseIncome : 0;
+  return Lookup(level, variation, BaseUseIncome, IncomeByUseV1, IncomeByUseV2, IncomeByUseVPremium);
 }
 
 void RoomIncomeConfig::Describe(engine::Schema<RoomIncomeConfig>& config) {

@@ -137,6 +137,7 @@ bool Event::Activate() {
 void Event::AddToQueue(EventActor* actor) {
   if (actor == nullptr) return;
   if (!HaveSpaceInQueue()) {
+    actor->isFree = true;
     actor->GoToNextZone();
     return;
   }
@@ -148,7 +149,11 @@ void Event::AddToQueue(EventActor* actor) {
       break;
     }
   }
-  if (place != nullptr) actor->OccupyPoint(place);
+  if (place != nullptr) {
+    actor->OccupyPoint(place);
+  } else {
+    actor->isFree = true;  // no place to walk to: it waits, standing, where it is
+  }
   actorQueue.emplace_back(actor);
   if ((AutoActivate || QueuePoints.empty()) && Activate()) return;
   BotNavigation* navigation = actor->Navigation();
@@ -174,6 +179,8 @@ void Event::MoveQueue() {
     engine::Handle<Point> spot = QueuePoints[place++];
     Point* at = spot.Get();
     if (at == nullptr) continue;
+    // The place is the hobo's from now on, also when a lost hobo had left it free.
+    if (at->isFree) at->SetBusy(&hobo->object());
     hobo->SetBusy();
     navigation->onStop.AddListener(engine::Handle<engine::Thing>(this),
                                    [this, entry, spot] { LookToNextPoint(entry.Get(), spot.Get()); });
@@ -182,9 +189,13 @@ void Event::MoveQueue() {
       if (EventActor* live = entry.Get()) live->SetFree();
     });
   }
-  // The place behind the last hobo, which the queue has just left.
+  // The place behind the last hobo, which the queue has just left; and any place further
+  // back that a hobo lost while queueing still held, so that the queue never shrinks.
   size_t behind = std::min(place, QueuePoints.size() - 1);
   if (Point* left = QueuePoints[behind].Get()) left->SetFree();
+  for (size_t further = behind + 1; further < QueuePoints.size(); ++further) {
+    if (Point* held = QueuePoints[further].Get(); held != nullptr && !held->isFree) held->SetFree();
+  }
 }
 
 EventPoint* Event::FirstFreeStation() const {
@@ -220,7 +231,8 @@ void Event::GoToPreEventPoint(EventActor* actor) {
   engine::Handle<EventPoint> reserved(station);
   engine::Handle<EventActor> hobo(actor);
   navigation->onStop.AddListener(engine::Handle<engine::Thing>(station), [reserved, hobo] {
-    if (EventPoint* live = reserved.Get()) live->Activate(hobo.Get());
+    // Only while the station still holds this hobo: a cleared or lost reservation starts nothing.
+    if (EventPoint* live = reserved.Get(); live != nullptr && live->actor == hobo) live->Activate(hobo.Get());
   });
   navigation->GoTo(station->target.Get() != nullptr ? station->target.Get() : &station->transform());
   MoneyForEnter(station->ParentRoom.Get());
@@ -282,7 +294,8 @@ engine::Task Event::GoThroughSpecialPoints(engine::Handle<EventActor> actor) {
   EventActor* hobo = actor.Get();
   station->SetAnimator(hobo);
   hobo->Navigation()->onStop.AddListener(engine::Handle<engine::Thing>(station), [reserved, actor] {
-    if (EventPoint* live = reserved.Get()) live->Activate(actor.Get());
+    if (EventPoint* live = reserved.Get(); live != nullptr && live->actor == actor)
+      live->Activate(actor.Get());
   });
   hobo->Navigation()->GoTo(station->target.Get() != nullptr ? station->target.Get() : &station->transform());
 }

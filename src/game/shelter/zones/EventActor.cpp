@@ -30,12 +30,13 @@ void EventActor::GoToNextZone() {
     ++index;
     // A closed or full zone is passed over for good.
     if (zone == nullptr || !zone->isOpened || !zone->CanGo()) continue;
+    // Sent into the zone: no longer standing, unless the zone leaves it where it is.
+    isFree = false;
     if (SkipQueue) {
       zone->GoToPreEventPoint(this);
     } else {
       zone->AddToQueue(this);
     }
-    isFree = false;
     return;
   }
 }

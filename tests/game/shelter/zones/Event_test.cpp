@@ -31,6 +31,7 @@ TEST(EventTest, AHoboUsesEachOpenZoneOnceSkipsAClosedOneForGoodAndLeavesByTheExi
   EventActor& hobo = rig.Hobo("Hobo");
   hobo.onEndAnimation.AddListener([&] { ++ends; });
   engine::Handle<EventActor> held(&hobo);
+  EXPECT_TRUE(hobo.zones.SharesWith(rig.route)) << "every hobo walks the very route list";
 
   ASSERT_TRUE(rig.StepUntil([&] { return hobo.index == 3; }));
   EXPECT_EQ(ends, 1) << "listeners added in code hear one end of use only";
@@ -47,14 +48,9 @@ TEST(EventTest, AHoboUsesEachOpenZoneOnceSkipsAClosedOneForGoodAndLeavesByTheExi
 TEST(EventTest, TheQueueMovesUpBehindTheAdmittedHeadAndFreesOnlyThePlaceLeftBehind) {
   ZoneRig rig;
   Event& kitchen = rig.Zone("Kitchen", 3, true);
-  RoomController& room = rig.Room(kitchen, 1, ZoneRig::Kind(2));
-  EventPoint& station = ZoneRig::StationOf(room, 0);
-  station.SetBusy();  // held by someone else for now
-  EventActor& first = rig.Hobo("First", {-8, 0, -4});
-  EventActor& second = rig.Hobo("Second", {-8, 0, -2});
-  EventActor& third = rig.Hobo("Third", {-8, 0, 0});
-  rig.StepFrames(1);
-  ASSERT_TRUE(rig.StepUntil([&] { return first.isFree && second.isFree && third.isFree; }));
+  EventPoint& station = rig.HeldStation(kitchen, 2);
+  auto queued = rig.Queued({"First", "Second", "Third"});
+  EventActor &first = *queued[0], &second = *queued[1], &third = *queued[2];
   ASSERT_EQ(kitchen.actorQueue.size(), 3u);
   EXPECT_EQ(kitchen.FreeQueuePointsCount(), 0);
   EXPECT_FALSE(kitchen.CanGo()) << "queue full and no free station";
@@ -79,19 +75,29 @@ TEST(EventTest, TheQueueMovesUpBehindTheAdmittedHeadAndFreesOnlyThePlaceLeftBehi
 TEST(EventTest, ADestroyedHeadIsDroppedAndFreesNoPlaceThatAnotherHoboHolds) {
   ZoneRig rig;
   Event& kitchen = rig.Zone("Kitchen", 2, true);
-  RoomController& room = rig.Room(kitchen, 1, ZoneRig::Kind(5));
-  EventPoint& station = ZoneRig::StationOf(room, 0);
-  station.SetBusy();
-  EventActor& first = rig.Hobo("First", {-8, 0, -4});
-  EventActor& second = rig.Hobo("Second", {-8, 0, 0});
-  rig.StepFrames(1);
-  ASSERT_TRUE(rig.StepUntil([&] { return first.isFree && second.isFree; }));
+  EventPoint& station = rig.HeldStation(kitchen, 5);
+  auto queued = rig.Queued({"First", "Second"});
+  EventActor &first = *queued[0], &second = *queued[1];
   rig.world.Destroy(first.object());
   rig.StepFrames(1);
   station.SetFree();
   EXPECT_EQ(kitchen.LastActor.Get(), &second) << "the dead head neither blocks nor is admitted";
   EXPECT_EQ(station.actor.Get(), &second);
   EXPECT_TRUE(kitchen.actorQueue.empty());
+}
+
+TEST(EventTest, AHoboLostInTheMiddleOfTheQueueLeavesNoPlaceHeldForGood) {
+  ZoneRig rig;
+  Event& kitchen = rig.Zone("Kitchen", 3, true);
+  EventPoint& station = rig.HeldStation(kitchen, 30);
+  auto queued = rig.Queued({"First", "Middle", "Last"});
+  EventActor &middle = *queued[1], &last = *queued[2];
+  rig.world.Destroy(middle.object());
+  rig.StepFrames(1);
+  station.SetFree();
+  ASSERT_TRUE(rig.StepUntil([&] { return last.isFree; }));
+  EXPECT_FALSE(kitchen.QueuePoints[0]->isFree);
+  EXPECT_EQ(kitchen.FreeQueuePointsCount(), 2) << "the lost hobo's place and the one left behind";
 }
 
 TEST(EventTest, ABusyZoneAdmitsNobodyUntilItIsFreedAgain) {
@@ -118,6 +124,19 @@ TEST(EventTest, ASkipQueueHoboGoesStraightToAStationAndNeverJoinsTheQueue) {
   EXPECT_TRUE(kitchen.actorQueue.empty());
   EXPECT_EQ(ZoneRig::StationOf(room, 0).actor.Get(), &hobo);
   EXPECT_TRUE(kitchen.QueuePoints[0]->isFree);
+}
+
+TEST(EventTest, TheHoboAdmittedWhenAStationFreesKeepsItThroughTheEndOfThePreviousUse) {
+  ZoneRig rig;
+  Event& kitchen = rig.Zone("Kitchen", 2, true);
+  EventPoint& station = rig.HeldStation(kitchen, 0.3f);
+  auto queued = rig.Queued({"First", "Second"});
+  station.SetFree();
+  ASSERT_EQ(station.actor.Get(), queued[0]);
+  ASSERT_TRUE(rig.StepUntil([&] { return station.actor.Get() == queued[1]; }));
+  rig.StepFrames(3);
+  EXPECT_EQ(station.actor.Get(), queued[1]) << "the first use's end does not forget the next hobo";
+  EXPECT_TRUE(rig.StepUntil([&] { return station.ActorIsWorking && station.actor.Get() == queued[1]; }));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/kit/tags/Tags.h"
 #include "game/shelter/points/ObjectDispenserPreEventPoint.h"
 #include "game/shelter/zones/EventActivator.h"
+#include "game/shelter/zones/EventActivatorHints.h"
 #include "game/shelter/zones/ZoneRig.h"
 #include "support/ExpectLog.h"
 
@@ -27,6 +28,10 @@ TEST(EventActivatorTest, ThePadCountsOnlyForAStandingHeadAndOneFillAdmitsOneHobo
     made.Event = &sleeping;
     made.FreeRoomsCount = &label;
   });
+  auto& hints = padObject.AddComponent<EventActivatorHints>();
+  std::vector<std::string> shown;
+  hints.OnSlider.AddListener([&] { shown.push_back("slider"); });
+  hints.OnHint.AddListener([&] { shown.push_back("hint"); });
   int fired = 0;
   pad.Action.AddListener([&](engine::Transform*) { ++fired; });
   EventActor& first = rig.Hobo("First", {-8, 0, -4});
@@ -47,6 +52,31 @@ TEST(EventActivatorTest, ThePadCountsOnlyForAStandingHeadAndOneFillAdmitsOneHobo
   EXPECT_EQ(ZoneRig::StationOf(room, 0).actor.Get(), &first);
   EXPECT_EQ(ZoneRig::StationOf(room, 1).actor.Get(), nullptr) << "one fill admits one hobo";
   ASSERT_EQ(sleeping.actorQueue.size(), 1u);
+
+  sleeping.SetBusy();
+  rig.StepFrames(3);
+  EXPECT_EQ(shown, (std::vector<std::string>{"slider", "hint"})) << "the pad's look follows its zone";
+}
+
+TEST(EventActivatorTest, AZoneWithoutQueuePlacesKeepsItsHoboStandingWhereItIsForThePad) {
+  ZoneRig rig;
+  Event& sleeping = rig.Zone("Sleeping", 0, false);
+  RoomController& room = rig.Room(sleeping, 1, ZoneRig::Kind(30));
+  EventPoint& bed = ZoneRig::StationOf(room, 0);
+  bed.SetBusy();
+  auto& pad = rig.world.CreateObject("Reception").AddComponent<EventActivator>([&](EventActivator& made) {
+    made.MaxCapacity = 1;
+    made.Event = &sleeping;
+  });
+  EventActor& hobo = rig.Hobo("Hobo");
+  rig.StepFrames(2);
+  ASSERT_EQ(sleeping.actorQueue.size(), 1u);
+  EXPECT_TRUE(hobo.isFree);
+  bed.SetFree();
+  EXPECT_EQ(bed.actor.Get(), nullptr) << "only the pad admits here";
+  pad.Add(&pad.transform());
+  rig.Step(0.2);
+  EXPECT_EQ(bed.actor.Get(), &hobo);
 }
 
 /// A zone whose hobos stop at a towel shelf before their station.
@@ -121,21 +151,31 @@ TEST(PreEventPointTest, AnEmptyShelfHoldsTheQueueUntilRefilledAndTheVisitTakesEx
   EXPECT_EQ(rig.zone->LastUsedRoom.Get(), nullptr);
 }
 
-TEST(PreEventPointTest, AHoboReleasedOnItsWayToTheShelfLetsTheShelfGoAndIsNotDraggedBack) {
-  ShelfRig rig;
-  rig.PutTowel();
-  EventActor& hobo = rig.Customer("Hobo");
-  rig.StepFrames(2);
-  EventPoint& station = ZoneRig::StationOf(*rig.room, 0);
-  ASSERT_EQ(station.actor.Get(), &hobo);
-  ASSERT_FALSE(rig.shelf->isFree);
-  station.ForceClear(false);
-  rig.StepFrames(2);
-  EXPECT_TRUE(rig.shelf->isFree);
-  EXPECT_TRUE(rig.zone->PreEventPointsIsGood()) << "the zone can admit again";
-  rig.Step(3);
-  EXPECT_EQ(rig.stack->Count(), 1) << "the released hobo never took the towel";
-  EXPECT_FALSE(station.ActorIsWorking);
+TEST(PreEventPointTest, AHoboReleasedOrLostOnItsWayToTheShelfLetsTheShelfGoAndIsNotDraggedBack) {
+  for (bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "released by a clear");
+    ShelfRig rig;
+    rig.PutTowel();
+    EventActor& hobo = rig.Customer("Hobo");
+    rig.StepFrames(2);
+    EventPoint& station = ZoneRig::StationOf(*rig.room, 0);
+    ASSERT_EQ(station.actor.Get(), &hobo);
+    ASSERT_FALSE(rig.shelf->isFree);
+    if (destroyed) {
+      rig.world.Destroy(hobo.object());
+    } else {
+      station.ForceClear(false);
+    }
+    rig.StepFrames(3);
+    EXPECT_TRUE(rig.shelf->isFree);
+    EXPECT_TRUE(station.isFree);
+    EXPECT_TRUE(rig.zone->PreEventPointsIsGood()) << "the zone can admit again";
+    rig.Step(3);
+    EXPECT_EQ(rig.stack->Count(), 1) << "nobody took the towel";
+    EXPECT_FALSE(station.ActorIsWorking);
+    EventActor& next = rig.Customer("Next");
+    EXPECT_TRUE(rig.StepUntil([&] { return station.ActorIsWorking && station.actor.Get() == &next; }));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +110,26 @@ struct ZoneRig {
     if (withRoute) actor.SetZones(route);
     world.FinishConstruction(body);
     return actor;
+  }
+
+  /// The only station of a new room of `zone`, held by someone else, so that hobos queue.
+  EventPoint& HeldStation(Event& zone, float timeOfUse) {
+    EventPoint& station = StationOf(Room(zone, 1, Kind(timeOfUse)), 0);
+    station.SetBusy();
+    return station;
+  }
+
+  /// Hobos made one behind the other, stepped until every one stands at its queue place.
+  std::vector<EventActor*> Queued(std::initializer_list<const char*> names) {
+    std::vector<EventActor*> hobos;
+    float z = -4;
+    for (const char* name : names) hobos.push_back(&Hobo(name, {-8, 0, z += 2}));
+    StepFrames(1);
+    bool standing = StepUntil([&] {
+      return std::all_of(hobos.begin(), hobos.end(), [](EventActor* hobo) { return hobo->isFree; });
+    });
+    EXPECT_TRUE(standing) << "the hobos reach their queue places";
+    return hobos;
   }
 
   static std::shared_ptr<EventPointConfig> Kind(float timeOfUse, OffTypeEnum close = OffTypeEnum::None,
