@@ -41,7 +41,7 @@ local cardComponent(root, index) =
 
 // One card; `index` is 1, 2 or 3 (premium).
 local card(root, index, x, glyph, tint, buttons) = s.object('Card ' + index, [
-  ui.place([0.5, 0.5], [cardWidth, 600], [x, 60]),
+  ui.place([0.5, 0.5], [cardWidth, 590], [x, 0]),
   ui.panel(if index == 3 then p.sun else p.white, radius=44, outline=p.wallTrim, outlineWidth=8),
   // Pressing the card shows its variant in the room.
   ui.button([call(root, 'SpawnRoom', index)]),
@@ -52,8 +52,8 @@ local card(root, index, x, glyph, tint, buttons) = s.object('Card ' + index, [
     ui.panel(tint, radius=36, catches=false),
   ], [s.object('Glyph', [ui.stretch(), ui.label(glyph, size=110)])]),
   s.object('Extra', [ui.place([1, 0], [90, 90], [-40, 40]), ui.panel('#00000000', radius=45, catches=false)]),
-  s.object('Money', [ui.place([0.5, 0], [300, 70], [0, 265]), ui.label('', size=50, colour=p.ink)]),
-  s.object('Stars', [ui.place([0.5, 0], [300, 70], [0, 335]), ui.label('', size=50, colour=p.woodDark)]),
+  s.object('Money', [ui.place([0.5, 0], [300, 70], [0, 255]), ui.label('💰', size=50, colour=p.ink)]),
+  s.object('Stars', [ui.place([0.5, 0], [300, 70], [0, 315]), ui.label('⭐', size=50, colour=p.woodDark)]),
 ] + buttons);
 
 {
@@ -72,23 +72,23 @@ local card(root, index, x, glyph, tint, buttons) = s.object('Card ' + index, [
   },
 
   panel(root):: s.object('Panel', [
-    ui.place([0.5, 1], [1040, 860], [0, -480]),
+    ui.place([0.5, 1], [1040, 900], [0, -490]),
     ui.panel(p.cream, radius=64, outline=p.wallTrim, outlineWidth=10),
     { type: 'ScaleAppearAnimation' },
   ], [
     s.object('Level', [
-      ui.place([0.5, 0], [800, 110], [0, 30]),
+      ui.place([0.5, 0], [800, 110], [0, 85]),
       ui.label('Level', size=84, outline=p.ink, outlineWidth=7),
     ]),
     s.object('Hint', [
-      ui.place([0.5, 0], [900, 60], [0, 130]),
+      ui.place([0.5, 0], [900, 60], [0, 175]),
       ui.label('Pick a look for the room', size=44, colour=p.woodDark),
     ]),
     s.object('NoGems', [
-      ui.place([0.5, 1], [700, 70], [0, -25]),
+      ui.place([0.5, 1], [700, 60], [0, -40]),
       ui.label('Not enough gems', size=46, colour=p.coral),
     ], active=false),
-    s.object('Cards', [ui.place([0.5, 1], [1040, 640], [0, -330])], [
+    s.object('Cards', [ui.place([0.5, 1], [1040, 620], [0, -340])], [
       card(root, 1, -345, '🛠️', p.sky, [
         button('Take', [250, 120], [0, -80], p.green, 'Take', [call(root, 'Upgrade', 1)]),
       ]),
@@ -97,7 +97,7 @@ local card(root, index, x, glyph, tint, buttons) = s.object('Card ' + index, [
       ]),
       card(root, 3, 345, '👑', p.floorWardrobe, [
         s.object('Gems', [
-          ui.place([0.5, 1], [250, 105], [0, -150]),
+          ui.place([0.5, 1], [250, 105], [0, -190]),
           ui.panel(p.green, radius=40, outline=p.ink, outlineWidth=5),
           ui.button([call(root, 'TryUpgradeForCurrency')]),
         ], [
@@ -105,7 +105,7 @@ local card(root, index, x, glyph, tint, buttons) = s.object('Card ' + index, [
           s.object('Cost', [ui.place([0.5, 0.5], [110, 90], [45, 0]), ui.label('3', size=64, outline=p.ink, outlineWidth=5)]),
           s.object('Shade', [ui.stretch(), ui.panel('#3B2A2040', radius=40, catches=false)]),
         ]),
-        button('Video', [250, 105], [0, -35], p.teal, '▶ Free', [call(root, 'Upgrade', 3)]),
+        button('Video', [250, 105], [0, -70], p.teal, '▶ Free', [call(root, 'Upgrade', 3)]),
       ]),
     ]),
   ], active=false),

@@ -70,15 +70,17 @@ void Spawner::Describe(engine::Schema<Spawner>& spawner) {
       .Service(&Spawner::assets_);
 }
 
-void MultipleSpawner::Activate() {
-  std::string chosen = spawnObjects.Select(world().random);
+void Spawner::SpawnChosen(SpawnedObjects& list, engine::EventList<>& onSpawn) {
+  std::string chosen = list.Select(world().random);
   if (chosen.empty()) return;
   engine::Object* copy = SpawnCopy(chosen);
   if (copy == nullptr) return;
   engine::Handle<engine::Object> made(copy);
-  OnObjectSpawn.Invoke();
+  onSpawn.Invoke();
   AfterSpawnInvoke(made.Get());
 }
+
+void MultipleSpawner::Activate() { SpawnChosen(spawnObjects, OnObjectSpawn); }
 
 void MultipleSpawner::SetSpawnedObjectUnlocked(int spawnedObjectIndex) {
   auto& objects = spawnObjects.objects;

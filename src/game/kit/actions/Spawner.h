@@ -66,6 +66,9 @@ class Spawner : public VexAction {
   /// A copy of the template at the spawn point, with the template's rotation, under the spawn
   /// parent; nullptr when the template is missing.
   engine::Object* SpawnCopy(const std::string& templatePath);
+  /// Copies the entry `list` picks, raises `onSpawn`, then `AfterSpawn` with the copy; nothing
+  /// when no entry is eligible.
+  void SpawnChosen(SpawnedObjects& list, engine::EventList<>& onSpawn);
 
  private:
   engine::Assets* assets_ = nullptr;

@@ -17,14 +17,7 @@ bool OptimizedBotSpawner::GoToNextZone() const {
 }
 
 void OptimizedBotSpawner::Activate() {
-  if (!GoToNextZone()) return;
-  std::string chosen = spawnObjects.Select(world().random);
-  if (chosen.empty()) return;
-  engine::Object* copy = SpawnCopy(chosen);
-  if (copy == nullptr) return;
-  engine::Handle<engine::Object> made(copy);
-  OnObjectSpawn.Invoke();
-  AfterSpawnInvoke(made.Get());
+  if (GoToNextZone()) SpawnChosen(spawnObjects, OnObjectSpawn);
 }
 
 void OptimizedBotSpawner::SetSpawnedObjectUnlocked(int index) {

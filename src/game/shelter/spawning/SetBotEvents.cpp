@@ -21,9 +21,8 @@ void SetBotEvents::OnDestroyed() {
 }
 
 const SharedList<engine::Handle<Event>>& SetBotEvents::GetZones() const {
-  static const SharedList<engine::Handle<Event>> none;
   EventManager* manager = eventManager.Get();
-  return manager != nullptr ? manager->EventsList : none;
+  return manager != nullptr ? manager->EventsList : _noZones;
 }
 
 void SetBotEvents::SetEventsToBot(engine::Object* bot) {

@@ -27,6 +27,8 @@ class SetBotEvents : public engine::Component {
 
  private:
   engine::Connection _spawned;
+  /// What a setter without a zone manager hands out.
+  SharedList<engine::Handle<Event>> _noZones;
 };
 
 }  // namespace game

@@ -5,10 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/framework/core/DiInstanceGenerator.h"
 #include "game/shelter/rooms/RoomController.h"
-#if __has_include("game/shelter/workers/WorkerActor.h")
 #include "game/shelter/workers/WorkerActor.h"
-#define ROOM_WORKERS_MOVE 1
-#endif
 #include "game/shelter/zones/Event.h"
 
 namespace game {
@@ -68,14 +65,12 @@ void RoomUpgradeController::Upgrade(engine::Object* room, int index) {
   CurentRoomGameobject = engine::Handle<engine::Object>(room);
   RoomController* fresh = room != nullptr ? room->GetComponent<RoomController>() : nullptr;
   if (fresh != nullptr) fresh->Event = event;
-#ifdef ROOM_WORKERS_MOVE
   for (const auto& handle : workers) {
     WorkerActor* worker = handle.Get();
     if (worker == nullptr) continue;
     if (old != nullptr) worker->RemoveRoom(old);
     if (fresh != nullptr) worker->AddRoom(fresh);
   }
-#endif
   if (fresh != nullptr) fresh->OpenRoom();
   if (!onUpgrades.empty()) {
     engine::EventList<> calls = onUpgrades.front();

@@ -1,6 +1,5 @@
 #include "game/shelter/workers/StageActor.h"
 
-#include "engine/animation/Animator.h"
 #include "game/economy/carry/Carry.h"
 #include "game/kit/tags/Tag.h"
 #include "game/shelter/bots/BotNavigation.h"
@@ -8,30 +7,17 @@
 
 namespace game {
 
-engine::Animator* StageActor::Animator() { return worker_body::FindAnimator(*this, _animator); }
-
-void StageActor::OnCreated() {
-  carry = object().GetComponent<Carry>();
-  navigation = object().GetComponent<BotNavigation>();
-  worker_body::EnsureDockPoint(*this, DockPoint);
-}
+void StageActor::OnCreated() { TakeBody(); }
 
 void StageActor::OnStart() {
-  if (Carry* own = carry.Get()) {
-    engine::Handle<engine::Thing> self(this);
-    own->OnGet.AddOwned(self, [this] { GetItems(); });
-    own->OnRemove.AddOwned(self, [this] { ItemTaken(); });
-  }
+  ListenToCarry([this] { GetItems(); }, [this] { ItemTaken(); });
   GoToNextPoint();
 }
 
 void StageActor::GoToNextPoint() {
-  worker_body::ResetAnimatorTurn(_animator);
-  if (_isBusy) return;
-  BotNavigation* walker = navigation.Get();
+  BotNavigation* walker = BeginPlan();
+  if (walker == nullptr) return;
   Carry* own = carry.Get();
-  if (walker == nullptr || own == nullptr) return;
-  walker->onStop.RemoveAllListeners();
   engine::Transform* put = ItemPutPoint.Get();
   if (!own->isEmpty()) {
     if (put == nullptr) return;
@@ -41,21 +27,13 @@ void StageActor::GoToNextPoint() {
       GoToNextPoint();
     });
     walker->GoTo(put);
-    return;
-  }
-  if (put != nullptr) {
-    _isBusy = true;
-    isCollecting = true;
+  } else if (put != nullptr) {
     StartWorking();
-    walker->GoTo(ItemsGetPoint.Get());
-    _capacityWatch.Stop();
-    _capacityWatch = worker_body::WhenFull(*this, carry, isCollecting, [this] { GetItems(); });
-    return;
+    CollectAt(*walker, ItemsGetPoint.Get(), [this] { GetItems(); });
+  } else {
+    StopWorking();
+    IdleAtDock(*walker);
   }
-  _isBusy = false;
-  StopWorking();
-  worker_body::IdleOnArrival(*this, *walker, _animator);
-  walker->GoTo(DockPoint.Get());
 }
 
 void StageActor::GetItems() {
@@ -81,15 +59,12 @@ void StageActor::StopWorking() { worker_body::RemoveTag(*this, WorkingTag); }
 
 void StageActor::Describe(engine::Schema<StageActor>& shuttle) {
   using Self = StageActor;
-  shuttle.Base<engine::Component>()
-      .Field("DockPoint", &Self::DockPoint)
+  shuttle.Base<Shuttle>()
       .Field("ItemsGetPoint", &Self::ItemsGetPoint)
       .Field("ItemPutPoint", &Self::ItemPutPoint)
       .Field("WorkingTag", &Self::WorkingTag)
-      .Operation("GoToNextPoint", &Self::GoToNextPoint)
       .Operation("StartWorking", &Self::StartWorking)
-      .Operation("StopWorking", &Self::StopWorking)
-      .Operation("isBusy", &Self::isBusy);
+      .Operation("StopWorking", &Self::StopWorking);
 }
 
 }  // namespace game

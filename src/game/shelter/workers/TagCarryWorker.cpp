@@ -56,14 +56,10 @@ void CarryPoint::Describe(engine::Schema<CarryPoint>& point) {
       .Field("IObjGetterScript", &CarryPoint::IObjGetterScript);
 }
 
-engine::Animator* TagCarryWorker::Animator() { return worker_body::FindAnimator(*this, _animator); }
-
 CarryPoint* TagCarryWorker::currentCarryPoint() {
   if (_currentCarryPoint < 0 || _currentCarryPoint >= static_cast<int>(carryPoints.size())) return nullptr;
   return &carryPoints[static_cast<size_t>(_currentCarryPoint)];
 }
-
-IObjectGiver* TagCarryWorker::Source() const { return dynamic_cast<IObjectGiver*>(_itemsGetLogic.Get()); }
 
 void TagCarryWorker::OnCreated() {
   auto& reactions = world().Statics<GetterReactions>();
@@ -74,18 +70,13 @@ void TagCarryWorker::OnCreated() {
         *point.IObjGetterScript.Get(), *getter, engine::Handle<engine::Thing>(this),
         [this] { GoToNextPoint(); }, [this] { StuckCheck(); });
   }
-  carry = object().GetComponent<Carry>();
-  navigation = object().GetComponent<BotNavigation>();
-  worker_body::EnsureDockPoint(*this, DockPoint);
+  TakeBody();
   _itemsGetLogic = ItemsGetLogic;
 }
 
 void TagCarryWorker::OnStart() {
   engine::Handle<engine::Thing> self(this);
-  if (Carry* own = carry.Get()) {
-    own->OnGet.AddOwned(self, [this] { GetItems(); });
-    own->OnRemove.AddOwned(self, [this] { RemoveItems(); });
-  }
+  ListenToCarry([this] { GetItems(); }, [this] { RemoveItems(); });
   if (IObjectGiver* source = Source()) source->OnCanGive().AddOwned(self, [this] { StopGiving(); });
   GoToNextPoint();
 }
@@ -113,12 +104,9 @@ bool TagCarryWorker::IsAnyPointAvailable() {
 }
 
 void TagCarryWorker::GoToNextPoint() {
-  worker_body::ResetAnimatorTurn(_animator);
-  if (_isBusy) return;
-  BotNavigation* walker = navigation.Get();
+  BotNavigation* walker = BeginPlan();
+  if (walker == nullptr) return;
   Carry* own = carry.Get();
-  if (walker == nullptr || own == nullptr) return;
-  walker->onStop.RemoveAllListeners();
   if (!own->isEmpty()) {
     if (CarryPoint* point = NextAvailablePoint()) {
       _isBusy = true;
@@ -127,6 +115,7 @@ void TagCarryWorker::GoToNextPoint() {
       walker->GoTo(point->moveToPoint.Get());
       return;
     }
+    // Nothing open takes what is left: the trash can's own component takes it.
     _isBusy = false;
     isGiving = true;
     worker_body::IdleOnArrival(*this, *walker, _animator);
@@ -135,26 +124,10 @@ void TagCarryWorker::GoToNextPoint() {
   }
   IObjectGiver* source = Source();
   if (source != nullptr && source->CanGive() && IsAnyPointAvailable()) {
-    _isBusy = true;
-    isCollecting = true;
-    walker->GoTo(ItemsGetPoint.Get());
-    _capacityWatch.Stop();
-    _capacityWatch = worker_body::WhenFull(*this, carry, isCollecting, [this] { GetItems(); });
-    return;
+    CollectAt(*walker, ItemsGetPoint.Get(), [this] { GetItems(); });
+  } else {
+    IdleAtDock(*walker);
   }
-  _isBusy = false;
-  worker_body::IdleOnArrival(*this, *walker, _animator);
-  walker->GoTo(DockPoint.Get());
-}
-
-void TagCarryWorker::GetItems() {
-  if (!isCollecting) return;
-  Carry* own = carry.Get();
-  IObjectGiver* source = Source();
-  if (own == nullptr || !(worker_body::IsFull(*own) || source == nullptr || !source->CanGive())) return;
-  _isBusy = false;
-  isCollecting = false;
-  GoToNextPoint();
 }
 
 void TagCarryWorker::RemoveItems() {
@@ -166,9 +139,7 @@ void TagCarryWorker::RemoveItems() {
     IObjectGetter* getter = current->ObjectGetter();
     if (own->HasTagInCarryingObjects(current->PointTag) && getter != nullptr && getter->CanGet()) return;
   }
-  _isBusy = false;
-  isGiving = false;
-  GoToNextPoint();
+  StopGiving();
 }
 
 void TagCarryWorker::StuckCheck() {
@@ -176,15 +147,7 @@ void TagCarryWorker::StuckCheck() {
   if (current == nullptr) return;
   IObjectGetter* getter = current->ObjectGetter();
   if (getter != nullptr && getter->CanGet()) return;
-  _isBusy = false;
-  isGiving = false;
-  GoToNextPoint();
-}
-
-void TagCarryWorker::StopGiving() {
-  _isBusy = false;
-  isGiving = false;
-  GoToNextPoint();
+  StopGiving();
 }
 
 void TagCarryWorker::UnlockCarryPoint(int Index) {
@@ -199,19 +162,14 @@ void TagCarryWorker::LockCarryPoint(int Index) {
 
 void TagCarryWorker::Describe(engine::Schema<TagCarryWorker>& shuttle) {
   using Self = TagCarryWorker;
-  shuttle.Base<engine::Component>()
-      .Field("DockPoint", &Self::DockPoint)
+  shuttle.Base<GivingShuttle>()
       .Field("carryPoints", &Self::carryPoints)
       .Field("ItemsGetPoint", &Self::ItemsGetPoint)
-      .Field("ItemsGetLogic", &Self::ItemsGetLogic)
       .Field("trashCanPoint", &Self::trashCanPoint)
       .Field("trashCanLogic", &Self::trashCanLogic)
-      .Operation("GoToNextPoint", &Self::GoToNextPoint)
       .Operation("IsAnyPointAvailable", &Self::IsAnyPointAvailable)
-      .Operation("StopGiving", &Self::StopGiving)
       .Operation("UnlockCarryPoint", &Self::UnlockCarryPoint)
-      .Operation("LockCarryPoint", &Self::LockCarryPoint)
-      .Operation("isBusy", &Self::isBusy);
+      .Operation("LockCarryPoint", &Self::LockCarryPoint);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/shelter/workers/UniversalDeliveryActor.h"
 
-#include "engine/animation/Animator.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/stacks/ObjectExchange.h"
 #include "game/shelter/bots/BotNavigation.h"
@@ -8,30 +7,19 @@
 
 namespace game {
 
-engine::Animator* UniversalDeliveryActor::Animator() { return worker_body::FindAnimator(*this, _animator); }
-
-IObjectGiver* UniversalDeliveryActor::Source() const {
-  return dynamic_cast<IObjectGiver*>(_itemsGetLogic.Get());
-}
-
 IObjectGetter* UniversalDeliveryActor::Sink() const {
   return dynamic_cast<IObjectGetter*>(_itemPutLogic.Get());
 }
 
 void UniversalDeliveryActor::OnCreated() {
-  carry = object().GetComponent<Carry>();
-  navigation = object().GetComponent<BotNavigation>();
-  worker_body::EnsureDockPoint(*this, DockPoint);
+  TakeBody();
   _itemsGetLogic = ItemsGetLogic;
   _itemPutLogic = ItemPutLogic;
 }
 
 void UniversalDeliveryActor::OnStart() {
   engine::Handle<engine::Thing> self(this);
-  if (Carry* own = carry.Get()) {
-    own->OnGet.AddOwned(self, [this] { GetItems(); });
-    own->OnRemove.AddOwned(self, [this] { RemoveItems(); });
-  }
+  ListenToCarry([this] { GetItems(); }, [this] { RemoveItems(); });
   if (IObjectGiver* source = Source()) source->OnCanGive().AddOwned(self, [this] { StopGiving(); });
   if (IObjectGetter* sink = Sink()) sink->OnCantGet().AddOwned(self, [this] { StopGiving(); });
   GoToNextPoint();
@@ -39,26 +27,17 @@ void UniversalDeliveryActor::OnStart() {
 
 void UniversalDeliveryActor::GoToNextPoint() {
   if (!object().activeInHierarchy()) return;
-  worker_body::ResetAnimatorTurn(_animator);
-  if (_isBusy) return;
-  BotNavigation* walker = navigation.Get();
+  BotNavigation* walker = BeginPlan();
+  if (walker == nullptr) return;
   Carry* own = carry.Get();
-  if (walker == nullptr || own == nullptr) return;
-  walker->onStop.RemoveAllListeners();
   engine::Transform* put = ItemPutPoint.Get();
   if (own->isEmpty()) {
     IObjectGiver* source = Source();
     if (put != nullptr && source != nullptr && source->CanGive()) {
-      _isBusy = true;
-      isCollecting = true;
-      walker->GoTo(ItemsGetPoint.Get());
-      _capacityWatch.Stop();
-      _capacityWatch = worker_body::WhenFull(*this, carry, isCollecting, [this] { GetItems(); });
-      return;
+      CollectAt(*walker, ItemsGetPoint.Get(), [this] { GetItems(); });
+    } else {
+      IdleAtDock(*walker);
     }
-    _isBusy = false;
-    worker_body::IdleOnArrival(*this, *walker, _animator);
-    walker->GoTo(DockPoint.Get());
     return;
   }
   IObjectGetter* sink = Sink();
@@ -70,10 +49,8 @@ void UniversalDeliveryActor::GoToNextPoint() {
     walker->GoTo(put);
     return;
   }
-  _isBusy = false;
-  worker_body::IdleOnArrival(*this, *walker, _animator);
   WakeWhenSinkHasRoom();
-  walker->GoTo(DockPoint.Get());
+  IdleAtDock(*walker);
 }
 
 void UniversalDeliveryActor::WakeWhenSinkHasRoom() {
@@ -88,43 +65,20 @@ void UniversalDeliveryActor::StopWaitingForSink() {
   _sinkWake = {};
 }
 
-void UniversalDeliveryActor::GetItems() {
-  if (!isCollecting) return;
-  Carry* own = carry.Get();
-  IObjectGiver* source = Source();
-  if (own == nullptr || !(worker_body::IsFull(*own) || source == nullptr || !source->CanGive())) return;
-  _isBusy = false;
-  isCollecting = false;
-  GoToNextPoint();
-}
-
 void UniversalDeliveryActor::RemoveItems() {
   if (!isGiving) return;
   Carry* own = carry.Get();
   IObjectGetter* sink = Sink();
   if (own != nullptr && !own->isEmpty() && sink != nullptr && sink->CanGet()) return;
-  _isBusy = false;
-  isGiving = false;
-  GoToNextPoint();
-}
-
-void UniversalDeliveryActor::StopGiving() {
-  _isBusy = false;
-  isGiving = false;
-  GoToNextPoint();
+  StopGiving();
 }
 
 void UniversalDeliveryActor::Describe(engine::Schema<UniversalDeliveryActor>& shuttle) {
   using Self = UniversalDeliveryActor;
-  shuttle.Base<engine::Component>()
-      .Field("DockPoint", &Self::DockPoint)
+  shuttle.Base<GivingShuttle>()
       .Field("ItemsGetPoint", &Self::ItemsGetPoint)
-      .Field("ItemsGetLogic", &Self::ItemsGetLogic)
       .Field("ItemPutPoint", &Self::ItemPutPoint)
-      .Field("ItemPutLogic", &Self::ItemPutLogic)
-      .Operation("GoToNextPoint", &Self::GoToNextPoint)
-      .Operation("StopGiving", &Self::StopGiving)
-      .Operation("isBusy", &Self::isBusy);
+      .Field("ItemPutLogic", &Self::ItemPutLogic);
 }
 
 }  // namespace game

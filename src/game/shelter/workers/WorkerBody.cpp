@@ -38,6 +38,12 @@ void IdleOnArrival(engine::Component& worker, BotNavigation& navigation,
   });
 }
 
+void IdleAtDock(engine::Component& worker, BotNavigation& navigation, engine::Handle<engine::Animator>& cache,
+                engine::Transform* dock) {
+  IdleOnArrival(worker, navigation, cache);
+  navigation.GoTo(dock);
+}
+
 bool IsFull(const Carry& carry) { return carry.count() >= carry.MaxCapacity(); }
 
 // The worker is named only to own the wait: it ends when the worker is destroyed.

@@ -35,6 +35,10 @@ void ResetAnimatorTurn(const engine::Handle<engine::Animator>& cache);
 void IdleOnArrival(engine::Component& worker, BotNavigation& navigation,
                    engine::Handle<engine::Animator>& cache);
 
+/// Walks to `dock` and fires "Idle" there.
+void IdleAtDock(engine::Component& worker, BotNavigation& navigation, engine::Handle<engine::Animator>& cache,
+                engine::Transform* dock);
+
 /// Full for a collecting worker: at or above the capacity, which may have dropped meanwhile.
 bool IsFull(const Carry& carry);
 

@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/Assets.h"
-#include "engine/navigation/NavigationSystem.h"
-#include "engine/scene/World.h"
-#include "game/boot/GameTypes.h"
-#include "game/framework/save/JsonSaveFeature.h"
-#include "game/meta/crew_speed/BotsSpeedFeature.h"
 #include "game/shelter/points/Point.h"
 #include "game/shelter/spawning/OptimizedBotSpawner.h"
 #include "game/shelter/spawning/SetBotEvents.h"
 #include "game/shelter/spawning/SetupHoboWithNeeds.h"
+#include "game/shelter/spawning/SpawnWorld.h"
 #include "game/shelter/zones/Event.h"
 #include "game/shelter/zones/EventActor.h"
 #include "game/shelter/zones/EventManager.h"
-#include "platform/device/MemoryStorage.h"
-#include "support/TempContent.h"
 
 namespace spawning_test {
 namespace {
@@ -22,36 +15,16 @@ namespace {
 /// A floor, the hobo template "Hobos/Hobo" and a route of two zones ("Kitchen", "Shower"),
 /// each with one queue place and no station, closed until a test opens them; the spawner
 /// object carries the hobo spawner and the route setter as in a shelter.
-struct RouteWorld {
-  engine::World world;
-  support::TempContent content;
-  std::unique_ptr<engine::Assets> assets;
-  platform::MemoryStorage storage;
+struct RouteWorld : SpawnWorld {
   game::Event* kitchen = nullptr;
   game::Event* shower = nullptr;
   game::OptimizedBotSpawner* spawner = nullptr;
   int made = 0;
 
-  RouteWorld() {
-    game::RegisterGameTypes(world);
-    content.Write("Hobos/Hobo", {{"object",
-                                  {{"name", "Hobo"},
-                                   {"components",
-                                    {{{"type", "NavAgent"}, {"speed", 3}},
-                                     {{"type", "BotNavigation"}},
-                                     {{"type", "EventActor"}}}}}}});
-    assets = std::make_unique<engine::Assets>(world, content.root());
-    world.services.Bind<engine::Assets>(assets.get());
-    world.services.Bind<engine::World>(&world);
-    world.services.Bind<engine::IStorage>(&storage);
-    world.services.BindLazy<game::JsonSaveFeature, game::ISaveFeature>();
-    world.services.BindLazy<game::BotsSpeedFeature, game::IBotsSpeed>();
-    engine::Object& floor = world.CreateObject("Floor");
-    floor.transform().SetPosition({0, -0.1f, 0});
-    floor.AddComponent<engine::NavSurface>([](engine::NavSurface& surface) {
-      surface.size = {20, 0.2f, 20};
-    });
-    world.GetSystem<engine::NavigationSystem>().Refresh();
+  RouteWorld()
+      : SpawnWorld([](const support::TempContent& files) {
+          WriteHobo(files, "Hobos/Hobo", "Hobo", {{{"type", "BotNavigation"}}, {{"type", "EventActor"}}});
+        }) {
     kitchen = &Zone("Kitchen", {-4, 0, 4});
     shower = &Zone("Shower", {4, 0, 4});
     auto& manager = world.CreateObject("Zones").AddComponent<game::EventManager>();
@@ -82,9 +55,6 @@ struct RouteWorld {
   }
   game::Point& Queue(game::Event& zone) { return *zone.QueuePoints[0].Get(); }
   size_t Hobos() { return world.FindAll<game::EventActor>().size(); }
-  void Step(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Step(1.0f / 60);
-  }
 };
 
 TEST(OptimizedBotSpawner, MakesAHoboOnlyWhileAnOpenZoneCanTakeOne) {

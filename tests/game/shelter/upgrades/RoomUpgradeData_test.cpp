@@ -67,6 +67,9 @@ TEST_F(UpgradeReplay, AChoiceAfterTheReplayIsAddedToTheRecord) {
   {
     UpgradeRig rig(storage, content);
     rig.saver->Load();
+    // A second load, with a level still pending, neither reapplies nor listens twice.
+    rig.saver->Load();
+    EXPECT_EQ(rig.upgraded, std::vector<int>{1});
     rig.Open();
     EXPECT_EQ(rig.level->text, "Level 3");
     rig.chooser->Upgrade(2);

@@ -136,6 +136,20 @@ TEST_F(UpgradeChooser, ARequestThatWaitedIsDroppedOnceItsLevelWasTaken) {
   EXPECT_EQ(rig.level->text, "Level 3");
 }
 
+TEST_F(UpgradeChooser, LoadingAVariantGrantsNothingAndRaisesNoEvents) {
+  UpgradeRig rig(storage, content);
+  int hidden = 0;
+  rig.chooser->OnHide.AddListener([&] { ++hidden; });
+  auto ready = std::make_shared<bool>(false);
+  static_cast<void>(rig.chooser->PrepearTheRoom(rig.anchor, false, ready));
+  ASSERT_TRUE(*ready) << "without waiting, the room is prepared at once";
+  rig.chooser->LoadRoom(7);
+  EXPECT_EQ(rig.upgraded, std::vector<int>{3}) << "the index is clamped to the premium variant";
+  EXPECT_EQ(rig.Rooms(), Names{"Room L2V3"});
+  EXPECT_EQ(rig.Stars(), 0);
+  EXPECT_EQ(hidden, 0);
+}
+
 TEST_F(UpgradeChooser, ARoomWithNoLevelLeftEndsTheShowWithAnError) {
   UpgradeRig rig(storage, content, 0);
   support::ExpectLog::Error("No more Upgrades in Kitchen Anchor");

@@ -19,6 +19,21 @@ struct ShuttleWorld : test::WorkerWorld {
   FakeSink& sink = Place<FakeSink>("Sink", {6, 0, 0});
   engine::Transform& dock = Point("Dock", {0, 0, 6});
 
+  /// A shuttle from the source to the sink (none without `toSink`), docked at `dock` or not.
+  UniversalDeliveryActor& Universal(int capacity, bool docked, bool toSink = true) {
+    engine::Object& bot = WorkerBot("Shuttle", {0, 0, 2}, capacity, [&](engine::Object& o) {
+      o.AddComponent<UniversalDeliveryActor>([&](UniversalDeliveryActor& s) {
+        if (docked) s.DockPoint = &dock;
+        s.ItemsGetPoint = &source.transform();
+        s.ItemsGetLogic = &source;
+        if (!toSink) return;
+        s.ItemPutPoint = &sink.transform();
+        s.ItemPutLogic = &sink;
+      });
+    });
+    return *bot.GetComponent<UniversalDeliveryActor>();
+  }
+
   /// Fills the carry by hand while the shuttle stands at the source, as the source would.
   void FillAtSource(Carry& carry, int items) {
     for (int i = 0; i < items; ++i) {
@@ -39,15 +54,8 @@ TEST(UniversalDeliveryActorTest, ShuttlesBetweenSourceAndSinkAndLeavesASourceWho
   ShuttleWorld w;
   w.source.stock = 10;
   w.sink.room = 10;
-  engine::Object& bot = w.WorkerBot("Shuttle", {0, 0, 2}, 3, [&](engine::Object& o) {
-    o.AddComponent<UniversalDeliveryActor>([&](UniversalDeliveryActor& s) {
-      s.ItemsGetPoint = &w.source.transform();
-      s.ItemsGetLogic = &w.source;
-      s.ItemPutPoint = &w.sink.transform();
-      s.ItemPutLogic = &w.sink;
-    });
-  });
-  auto& shuttle = *bot.GetComponent<UniversalDeliveryActor>();
+  auto& shuttle = w.Universal(3, false);
+  engine::Object& bot = shuttle.object();
   Carry& carry = *bot.GetComponent<Carry>();
   ASSERT_NE(shuttle.DockPoint.Get(), nullptr);
   EXPECT_EQ(shuttle.DockPoint->object().name, "Shuttle_DockPoint");
@@ -76,16 +84,8 @@ TEST(UniversalDeliveryActorTest, WaitsAtTheDockWhileTheSinkIsFullAndIsWokenOnceW
   ShuttleWorld w;
   w.source.stock = 10;
   w.sink.room = 1;
-  engine::Object& bot = w.WorkerBot("Shuttle", {0, 0, 2}, 2, [&](engine::Object& o) {
-    o.AddComponent<UniversalDeliveryActor>([&](UniversalDeliveryActor& s) {
-      s.DockPoint = &w.dock;
-      s.ItemsGetPoint = &w.source.transform();
-      s.ItemsGetLogic = &w.source;
-      s.ItemPutPoint = &w.sink.transform();
-      s.ItemPutLogic = &w.sink;
-    });
-  });
-  auto& shuttle = *bot.GetComponent<UniversalDeliveryActor>();
+  auto& shuttle = w.Universal(2, true);
+  engine::Object& bot = shuttle.object();
   Carry& carry = *bot.GetComponent<Carry>();
   ASSERT_TRUE(w.WalkUntilAt(bot, w.source.transform()));
   w.FillAtSource(carry, 2);
@@ -109,15 +109,9 @@ TEST(UniversalDeliveryActorTest, WaitsAtTheDockWhileTheSinkIsFullAndIsWokenOnceW
 TEST(UniversalDeliveryActorTest, WithoutAPutPointItNeverFillsUp) {
   ShuttleWorld w;
   w.source.stock = 5;
-  engine::Object& bot = w.WorkerBot("Shuttle", {0, 0, 2}, 2, [&](engine::Object& o) {
-    o.AddComponent<UniversalDeliveryActor>([&](UniversalDeliveryActor& s) {
-      s.DockPoint = &w.dock;
-      s.ItemsGetPoint = &w.source.transform();
-      s.ItemsGetLogic = &w.source;
-    });
-  });
-  ASSERT_TRUE(w.WalkUntilAt(bot, w.dock));
-  EXPECT_FALSE(bot.GetComponent<UniversalDeliveryActor>()->isCollecting);
+  auto& shuttle = w.Universal(2, true, false);
+  ASSERT_TRUE(w.WalkUntilAt(shuttle.object(), w.dock));
+  EXPECT_FALSE(shuttle.isCollecting);
 }
 
 TEST(StageActorTest, DeliversOverAndOverAndWearsItsTagOnlyWhereItIsServed) {

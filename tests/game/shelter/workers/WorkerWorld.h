@@ -93,6 +93,11 @@ struct WorkerWorld : BotWorld {
     d.y = 0;
     return glm::length(d) <= within;
   }
+  /// Steps until the bot stands within reach of `place`, walking or not.
+  bool Reach(const engine::Object& bot, const engine::Transform& place, double seconds = 15) {
+    return StepUntil([&] { return Near(bot, place); }, seconds);
+  }
+  /// Steps until the bot has arrived at `place` and stands there.
   bool WalkUntilAt(const engine::Object& bot, const engine::Transform& place, double seconds = 15) {
     return StepUntil([&] { return Near(bot, place) && !bot.GetComponent<BotNavigation>()->isMoving(); },
                      seconds);

@@ -1,0 +1,4 @@
+// A hired worker of the Server kind; scenes place it with workers.hire.
+local workers = import 'lib/workers.libsonnet';
+
+{ object: workers.template('Server') }
