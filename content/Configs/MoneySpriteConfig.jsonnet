@@ -15,5 +15,6 @@ local pictures(scene, note) = {
   sceneSprites: [
     pictures('FlopHouse1', '💵'),
     pictures('FlopHouse2', '💶'),
+    pictures('EventsDemo', '💵'),
   ],
 }

@@ -27,6 +27,10 @@ local sign(text, colour) = s.object('Sign', [{
 }]);
 
 {
+  // A floor zone that calls `calls` for the player standing in it, and a sign over a place.
+  stayZone:: stayZone,
+  sign:: sign,
+
   // What the player's object adds: the carry with its saver and the load bar.
   playerComponents:: [
     {

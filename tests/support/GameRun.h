@@ -42,6 +42,15 @@ class GameRun {
   /// Advances game time in frames of 1/60 s.
   void Step(double seconds);
   void StepFrames(int frames);
+  /// Steps frames until `done` holds, at most `seconds`; true when it held.
+  template <typename Done>
+  bool StepUntil(Done&& done, double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      if (done()) return true;
+      StepFrames(1);
+    }
+    return done();
+  }
   /// Holds the stick (x right, y up; length up to 1) until released with {0, 0}.
   void Stick(engine::Vec2 direction);
   engine::Vec2 stick() const { return stick_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/render/RenderHandles.h"
@@ -25,6 +26,8 @@ struct Material {
   glm::vec4 fillColour{1.0f};
   /// 0..1: how much of the surface colour glows regardless of light.
   float emissive = 0.0f;
+  /// Added to the texture coordinates: a belt scrolls its surface by moving it.
+  glm::vec2 uvOffset{0.0f};
 
   friend bool operator==(const Material&, const Material&) = default;
 };

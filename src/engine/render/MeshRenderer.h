@@ -21,8 +21,12 @@ class MeshRenderer : public Component {
   float fill = 1;
   Color fillColour{1, 1, 1, 1};
   float emissive = 0;
+  /// Shifts the surface's texture coordinates (a running belt).
+  Vec2 textureOffset{0, 0};
 
   void SetAlpha(float alpha) { tint.a = alpha; }
+  /// The material this renderer draws with (no texture).
+  Material SurfaceMaterial() const;
   void SetFill(float amount) { fill = amount; }
 
   static void Describe(Schema<MeshRenderer>& renderer);

@@ -60,13 +60,7 @@ const RenderFrame& RenderSystem::Build() {
     draw.mesh = MeshOf(*renderer->model);
     draw.model = renderer->transform().localToWorld();
     draw.layers = 1u << (static_cast<unsigned>(renderer->object().layer) & 31u);
-    draw.material.baseColour = renderer->tint;
-    draw.material.castsShadow = renderer->castShadows;
-    draw.material.transparent = renderer->transparent || renderer->tint.a < 1;
-    draw.material.lit = renderer->lit;
-    draw.material.fill = renderer->fill;
-    draw.material.fillColour = renderer->fillColour;
-    draw.material.emissive = renderer->emissive;
+    draw.material = renderer->SurfaceMaterial();
     frame_.meshes.push_back(draw);
   }
   for (SubmeshRenderer* renderer : world_.FindAll<SubmeshRenderer>()) {
@@ -126,6 +120,19 @@ void RenderSystem::Draw() {
 
 // --- Components ------------------------------------------------------------------------------
 
+Material MeshRenderer::SurfaceMaterial() const {
+  Material material;
+  material.baseColour = tint;
+  material.castsShadow = castShadows;
+  material.transparent = transparent || tint.a < 1;
+  material.lit = lit;
+  material.fill = fill;
+  material.fillColour = fillColour;
+  material.emissive = emissive;
+  material.uvOffset = textureOffset;
+  return material;
+}
+
 void MeshRenderer::Describe(Schema<MeshRenderer>& renderer) {
   renderer.Base<Component>()
       .Field("model", &MeshRenderer::model, FieldUse::Required)
@@ -136,6 +143,7 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& renderer) {
       .Field("fill", &MeshRenderer::fill)
       .Field("fillColour", &MeshRenderer::fillColour)
       .Field("emissive", &MeshRenderer::emissive)
+      .Field("textureOffset", &MeshRenderer::textureOffset)
       .Operation("SetAlpha", &MeshRenderer::SetAlpha)
       .Operation("SetFill", &MeshRenderer::SetFill);
 }

@@ -82,7 +82,7 @@ struct Frustum {
 };
 
 // What makes two draws drawable as one instanced call.
-using BatchKey = std::tuple<std::uint32_t, int, std::uint32_t, int, std::array<float, 10>>;
+using BatchKey = std::tuple<std::uint32_t, int, std::uint32_t, int, std::array<float, 12>>;
 
 BatchKey KeyOf(const engine::MeshDraw& draw) {
   const engine::Material& m = draw.material;
@@ -93,7 +93,7 @@ BatchKey KeyOf(const engine::MeshDraw& draw) {
           m.texture.id,
           flags,
           {m.baseColour.r, m.baseColour.g, m.baseColour.b, m.baseColour.a, m.fill, m.fillColour.r,
-           m.fillColour.g, m.fillColour.b, m.fillColour.a, m.emissive}};
+           m.fillColour.g, m.fillColour.b, m.fillColour.a, m.emissive, m.uvOffset.x, m.uvOffset.y}};
 }
 
 glm::vec3 Encode(glm::vec3 linear) {
@@ -358,6 +358,7 @@ struct GlesRenderer::Impl {
     glUniform1f(meshProgram.Uniform("uFill"), m.fill);
     glUniform4fv(meshProgram.Uniform("uFillColour"), 1, glm::value_ptr(m.fillColour));
     glUniform1f(meshProgram.Uniform("uEmissive"), m.emissive);
+    glUniform2fv(meshProgram.Uniform("uUvOffset"), 1, glm::value_ptr(m.uvOffset));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureId(m.texture));
     if (m.doubleSided) {

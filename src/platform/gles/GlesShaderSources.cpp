@@ -43,6 +43,7 @@ uniform float uShadowTexel;
 uniform float uFill;
 uniform vec4 uFillColour;
 uniform float uEmissive;
+uniform vec2 uUvOffset;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColour;
 uniform float uShadowStrength;
@@ -70,7 +71,7 @@ float SunVisible() {
 }
 
 void main() {
-  vec4 tex = texture(uTexture, vUv);
+  vec4 tex = texture(uTexture, vUv + uUvOffset);
   tex.rgb = pow(tex.rgb, vec3(2.2));
   vec4 albedo = vColour * uBaseColour * tex;
   if (1.0 - vUv.y < uFill) albedo *= uFillColour;

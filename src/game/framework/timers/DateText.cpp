@@ -69,6 +69,16 @@ std::optional<engine::Ticks> DateText::ParseDateTime(std::string_view text) {
   return Parse(text, "%F %T");
 }
 
+std::string DateText::MonthFirstDateTime(engine::Ticks moment) {
+  return date::format(std::locale::classic(), "%m/%d/%Y %T",
+                      date::floor<std::chrono::seconds>(ToPoint(moment)));
+}
+
+std::optional<engine::Ticks> DateText::ParseMonthFirstDateTime(std::string_view text) {
+  if (!HasShape(text, "dd/dd/dddd dd:dd:dd")) return std::nullopt;
+  return Parse(text, "%m/%d/%Y %T");
+}
+
 std::optional<engine::Ticks> DateText::ParseTicks(std::string_view text) {
   if (text.empty() || !AllDigits(text)) return std::nullopt;
   engine::Ticks value = 0;

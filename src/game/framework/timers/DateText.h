@@ -18,6 +18,9 @@ class DateText {
   /// The first moment of the day named by a "yyyy-MM-dd" text.
   static std::optional<engine::Ticks> ParseDate(std::string_view text);
   static std::optional<engine::Ticks> ParseDateTime(std::string_view text);
+  /// The month-first form "MM/dd/yyyy HH:mm:ss" that some saved moments keep.
+  static std::string MonthFirstDateTime(engine::Ticks moment);
+  static std::optional<engine::Ticks> ParseMonthFirstDateTime(std::string_view text);
   /// A moment stored as its tick count in decimal digits.
   static std::optional<engine::Ticks> ParseTicks(std::string_view text);
 };

@@ -18,19 +18,6 @@ struct Source {
   std::vector<engine::Material> materials;
 };
 
-/// The material a mesh renderer draws with, as the render system builds it.
-engine::Material MaterialOf(const engine::MeshRenderer& renderer) {
-  engine::Material material;
-  material.baseColour = renderer.tint;
-  material.castsShadow = renderer.castShadows;
-  material.transparent = renderer.transparent || renderer.tint.a < 1;
-  material.lit = renderer.lit;
-  material.fill = renderer.fill;
-  material.fillColour = renderer.fillColour;
-  material.emissive = renderer.emissive;
-  return material;
-}
-
 bool HasMesh(const engine::Transform& transform) {
   const engine::Object& object = transform.object();
   if (object.GetComponent<MergedMesh>() != nullptr) return true;
@@ -43,7 +30,7 @@ std::optional<Source> SourceOf(const engine::Transform& transform) {
   if (const auto* merged = object.GetComponent<MergedMesh>()) return Source{merged->mesh, merged->materials};
   const auto* renderer = object.GetComponent<engine::MeshRenderer>();
   if (renderer == nullptr || renderer->model == nullptr) return std::nullopt;
-  return Source{renderer->model->Build(), {MaterialOf(*renderer)}};
+  return Source{renderer->model->Build(), {renderer->SurfaceMaterial()}};
 }
 
 void Walk(engine::Transform& transform, std::vector<engine::Transform*>& out) {

@@ -1,0 +1,2 @@
+// What putting an incident right pays through its hint.
+{ type: 'IncidentConfig', currencyType: 'hard', reward: 1 }

@@ -1,0 +1,3 @@
+// A concert ticket for the stage.
+local events = import 'lib/events.libsonnet';
+{ object: events.ticket() }

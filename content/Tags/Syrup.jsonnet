@@ -1,0 +1,2 @@
+// A medicine of the emergency room.
+{ type: 'Tag' }

@@ -1,0 +1,2 @@
+// A concert ticket for the stage.
+{ type: 'Tag' }
