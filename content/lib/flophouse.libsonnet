@@ -141,8 +141,22 @@ local exitOf(exit) =
           { type: 'TopDownCharacterMovementControllerRb', config: 'Configs/PlayerMovement' },
           { type: 'CharacterMoveAnimation', AnimationBody: 'Player' },
           { type: 'Tags', _tags: ['Tags/Player'] },
-        ] + carry.playerComponents, carry.playerChildren, position=playerPosition, layer='PLAYER'),
+          // Offers and progression pads: the scooter's bonus speed and extra carry capacity.
+          {
+            type: 'SpeedBoostController',
+            movementController: 'Player',
+            onewheelerInteract: 'Player/Ride',
+            barrelInteract: 'Player/Ride',
+            trolleyInteract: 'Player/Ride',
+            deactivateInteract: 'Player/Walk',
+          },
+          { type: 'PlayerCapacityBoostController' },
+        ] + carry.playerComponents, carry.playerChildren + [
+          s.object('Ride', [{ type: 'Interact', Events: [s.call('Player', 'ActivateSpeedBoost', component='TopDownCharacterMovementControllerRb', arg=true)] }]),
+          s.object('Walk', [{ type: 'Interact', Events: [s.call('Player', 'ActivateSpeedBoost', component='TopDownCharacterMovementControllerRb', arg=false)] }]),
+        ], position=playerPosition, layer='PLAYER'),
         carry.hud(),
+        (import 'lib/level_rewards.libsonnet').manager(),
       ]
       + [exitOf(e) for e in exits]
       + [
@@ -152,7 +166,7 @@ local exitOf(exit) =
         s.object('Shelter UI', [
           { type: 'Canvas', sortOrder: 12, referenceSize: [1080, 1920], match: 'expand' },
           { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] },
-        ], [s.instance('UI/Settings/SettingsButton'), s.instance('UI/Upgrades/UpgradeChooser')], layer='UI'),
+        ], [s.instance('UI/Upgrades/UpgradeChooser')], layer='UI'),
         s.object('Shelter Start', [
           { type: 'Interact', ActivateAtStart: true, Events: [
             s.call('Saves', 'Load', component='Save_LoadController'),

@@ -11,7 +11,7 @@
 //
 // A station is an object at the place where the visitor stands, turned the way the visitor
 // faces while served. After a few uses it is dirty: its dirt shows and a clearing pad appears
-// on it; standing on the pad cleans it and opens it again. Now and then a visitor leaves a tip
+// on it; the player, or a cleaner at work, standing on the pad cleans it and opens it again. Now and then a visitor leaves a tip
 // on the floor, which flies to the player when they next walk into the room.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
@@ -57,7 +57,14 @@ local station(path, name, position, yaw, kind, pose, model=null, modelYaw=0) =
         Action: [s.call(path, 'OpenEventPoint', 'EventPoint')] },
       { type: 'ClearingProvider', clearType: 'Clear' },
       s.boxCollider([1.8, 2, 1.8], [0, 1, 0], trigger=true),
-      onPlayerStay([s.call(path + '/Clearing Pad', 'Add', 'DirectedProgressActivator', carried=true)], 0.05),
+      {
+        type: 'OnTriggerStayActivator',
+        StayActivateTimeDelay: 0.05,
+        CheckTags: [
+          { tags: tag, OnActivate: [s.call(path + '/Clearing Pad', 'Add', 'DirectedProgressActivator', carried=true)] }
+          for tag in [playerTag, ['Tags/Cleaning']]
+        ],
+      },
     ], [
       s.object('Mark', [{ type: 'WorldText', text: '🧽', fontSize: 64, offset: [0, 1.4, 0] }]),
       s.object('Rim', [s.meshRenderer('models/padRim', castShadows=false)], scale=[0.7, 1, 0.7]),
@@ -150,6 +157,10 @@ local sleepingAt = [4.8, 0, 5.5];
 {
   // The order a hobo goes through the zones: a meal, a wash, a haircut, clean clothes, a bed.
   route:: ['Kitchen Zone', 'Shower Zone', 'Barbershop Zone', 'Wardrobe Zone', 'Sleeping Area Zone'],
+
+  // The rooms of the west and the east wall, for the cleaners that serve each side.
+  westRooms:: ['Kitchen', 'Wardrobe', 'Shower'],
+  eastRooms:: ['Barbershop', 'Sleeping Area', 'Sleeping Area/More Beds'],
 
   // What a zone's buy pad calls: it opens the room, which opens the zone.
   pad(kind):: [s.call(kind, 'OpenRoom', 'RoomController')],

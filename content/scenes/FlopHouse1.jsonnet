@@ -9,6 +9,7 @@ local money = import 'lib/money.libsonnet';
 local offers = import 'lib/offers.libsonnet';
 local pads = import 'lib/buy_pads.libsonnet';
 local p = import 'lib/palette.libsonnet';
+local workers = import 'lib/workers.libsonnet';
 local zones = import 'lib/zones.libsonnet';
 
 local s = import 'lib/scene.libsonnet';
@@ -59,6 +60,10 @@ local sequence = [
               hints.padHint('Barbershop Pad', 'Open a barbershop', '💈', reward=120)),
   hints.onPad(pads.buyPad('Wardrobe Pad', 600, [-0.9, 0, 4.65], '👕', showPoints=['Wardrobe'], extraActions=zones.pad('Wardrobe')),
               hints.padHint('Wardrobe Pad', 'Open a wardrobe', '👕', reward=150)),
+] + workers.hire('West Cleaner', 'Cleaner', 250, [-0.9, 0, 2.6], [-1.2, 0, 6.2], fields={ Rooms: zones.westRooms },
+                 workTag='Cleaning')
++ workers.hire('East Cleaner', 'Cleaner', 250, [0.9, 0, 2.2], [1.2, 0, 1.8], fields={ Rooms: zones.eastRooms },
+               workTag='Cleaning') + [
   pads.startMoney(),
   pads.buyingManager([
     pads.stage('Bench Pad'),
@@ -69,6 +74,8 @@ local sequence = [
     pads.stage('Shower Pad'),
     pads.stage('Barbershop Pad'),
     pads.stage('Wardrobe Pad'),
+    pads.stage('West Cleaner Pad'),
+    pads.stage('East Cleaner Pad'),
   ]),
 ];
 

@@ -1,5 +1,6 @@
 // A small settings corner for the shelter's screen: a round button at the top right opens a
-// panel under it with the music, sound and vibration switches; the X closes it again.
+// panel under it with the music, sound and vibration switches; the X closes it again. The
+// settings controller of the run's corner ("--SETTINGS--") opens and closes it.
 // It stays in the top quarter of the screen, where the stick does not take the touch, and
 // opens just under the star bar, covering the hint card.
 local s = import 'lib/scene.libsonnet';
@@ -19,7 +20,7 @@ local root = 'Settings Corner';
     s.object('Open', [
       ui.place([1, 0], [130, 130], [-95, 250]),
       ui.panel(p.teal, radius=65, outline=p.white, outlineWidth=6),
-      ui.button([s.call(root + '/Panel', 'SetActive', arg=true)]),
+      ui.button([]),
     ], [
       s.object('Icon', [ui.stretch(), ui.label('⚙', size=72, outline=p.ink, outlineWidth=4)]),
     ]),
@@ -31,7 +32,7 @@ local root = 'Settings Corner';
       s.object('Close', [
         ui.place([1, 0.5], [96, 96], [-66, 0]),
         ui.panel(p.coral, radius=48, outline=p.white, outlineWidth=5),
-        ui.button([s.call(root + '/Panel', 'SetActive', arg=false)]),
+        ui.button([]),
       ], [
         s.object('Icon', [ui.stretch(), ui.label('X', size=52, outline=p.ink, outlineWidth=4)]),
       ]),

@@ -1,5 +1,6 @@
 #include "game/boot/Client.h"
 
+#include "game/boot/MetaUnlockTargets.h"
 #include "game/boot/SoftMoneyPurse.h"
 
 #include "engine/content/Assets.h"
@@ -29,7 +30,21 @@
 #include "game/kit/haptics/HapticFeature.h"
 #include "game/kit/haptics/HapticManager.h"
 #include "game/kit/movement/MoveFeature.h"
+#include "game/meta/boosts/CapacityBoosts.h"
+#include "game/meta/boosts/SpeedBoostFeature.h"
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
+#include "game/meta/daily_rewards/DailyRewardFeature.h"
+#include "game/meta/daily_tasks/DailyTaskFeature.h"
+#include "game/meta/delayed_unlocks/DelayedUnlockerFeature.h"
+#include "game/meta/delayed_unlocks/LoadingScreen.h"
+#include "game/meta/delayed_unlocks/SettingsFeature.h"
+#include "game/meta/endless_offer/EndlessOfferFeature.h"
+#include "game/meta/level_rewards/LevelRestartProvider.h"
+#include "game/meta/offline_income/OfflineIncomeFeature.h"
+#include "game/meta/progression/PlayerProgressionFeature.h"
+#include "game/meta/shop/ShopFeature.h"
+#include "game/meta/showcase/PurchaseRewardFeature.h"
+#include "game/meta/special_offers/SituationalShowFeature.h"
 #include "game/shelter/rooms/RoomProgressFeature.h"
 
 namespace game {
@@ -90,6 +105,8 @@ void Client::CoreFeatureBindings() {
   _adsFeature = ads.get();
   auto analytics = std::make_unique<AnalyticsFeature>();
   _analyticsFeature = analytics.get();
+  auto delayedUnlocker = std::make_unique<DelayedUnlockerFeature>();
+  _delayedUnlockerFeature = delayedUnlocker.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of(std::move(interstitialCheck)));
@@ -101,6 +118,7 @@ void Client::CoreFeatureBindings() {
   features.push_back(FeatureBinding::Of<AdsFeature, IPopupInterstitials>(std::move(ads)));
   features.push_back(FeatureBinding::Of<AnalyticsFeature, IPopupActionAnalytics, ISceneTransitionAnalytics>(
       std::move(analytics)));
+  features.push_back(FeatureBinding::Of<DelayedUnlockerFeature, IDelayedUnlocks>(std::move(delayedUnlocker)));
   CoreFeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<JsonSaveFeature, ISaveFeature>();
     // Paid activators spend through the run's money manager.
@@ -127,6 +145,20 @@ void Client::FeatureBindings() {
   _levelFeature = level.get();
   auto banner = std::make_unique<BannerFeature>();
   _bannerFeature = banner.get();
+  auto dailyTasks = std::make_unique<DailyTaskFeature>();
+  _dailyTaskFeature = dailyTasks.get();
+  auto offlineIncome = std::make_unique<OfflineIncomeFeature>();
+  _offlineIncomeFeature = offlineIncome.get();
+  auto progression = std::make_unique<PlayerProgressionFeature>();
+  _playerProgressionFeature = progression.get();
+  auto shop = std::make_unique<ShopFeature>();
+  _shopFeature = shop.get();
+  auto settings = std::make_unique<SettingsFeature>();
+  _settingsFeature = settings.get();
+  auto endlessOffer = std::make_unique<EndlessOfferFeature>();
+  _endlessOfferFeature = endlessOffer.get();
+  auto loadingScreen = std::make_unique<LoadingScreenFeature>();
+  _loadingScreenFeature = loadingScreen.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
@@ -141,11 +173,27 @@ void Client::FeatureBindings() {
   // Made here and never initialised: it only records the pads that report.
   features.push_back(
       FeatureBinding::Of<RoomProgressFeature, IRoomProgress>(std::make_unique<RoomProgressFeature>()));
+  features.push_back(FeatureBinding::Of<DailyTaskFeature, IDailyTaskProgress>(std::move(dailyTasks)));
+  features.push_back(
+      FeatureBinding::Of<PlayerProgressionFeature, IPlayerProgression>(std::move(progression)));
+  features.push_back(FeatureBinding::Of<OfflineIncomeFeature, IOfflineIncomeStart>(std::move(offlineIncome)));
+  features.push_back(FeatureBinding::Of(std::make_unique<StarAnimationFeature>()));
+  features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
+  features.push_back(FeatureBinding::Of(std::move(settings)));
+  features.push_back(FeatureBinding::Of(std::move(endlessOffer)));
+  features.push_back(FeatureBinding::Of(std::move(loadingScreen)));
   // The features the container makes itself, when first asked for.
-  FeatureInstaller(std::move(features), [](engine::Services& services) {
+  FeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
     services.BindLazy<RewardsValueFeature>();
     services.BindLazy<BotsSpeedFeature, IBotsSpeed>();
+    services.BindLazy<DailyRewardFeature, IDailyBonus>();
+    services.Own<MetaUnlockTargets, IDelayedUnlockTargets>(std::make_unique<MetaUnlockTargets>(world()));
+    services.BindLazy<SpeedBoostFeature>();
+    services.BindLazy<PlayerCapacityBoostFeature>();
+    services.BindLazy<WorkerCapacityBoostFeature>();
+    services.BindLazy<PurchaseRewardFeature>();
+    services.BindLazy<SituationalShowFeature>();
   }).InstallBindings(world().services, queued_);
 }
 
@@ -169,11 +217,21 @@ void Client::InitInitializableCoreFeatures() {
   if (_currenciesFeature != nullptr) _currenciesFeature->Initialize();
   if (_adsFeature != nullptr) _adsFeature->Initialize();
   if (_analyticsFeature != nullptr) _analyticsFeature->Initialize();
+  if (_delayedUnlockerFeature != nullptr) {
+    auto* assets = world().services.Get<engine::Assets>();
+    _delayedUnlockerFeature->Initialize(
+        assets != nullptr
+            ? assets->Load<DelayedUnlockerConfig>("Configs/DelayedFeatureUnlockConfig/DelayedUnlocker")
+            : nullptr);
+  }
 }
 
 void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
+  if (_settingsFeature != nullptr) _settingsFeature->Initialize();
+  if (_shopFeature != nullptr) _shopFeature->Initialize();
+  if (_endlessOfferFeature != nullptr) _endlessOfferFeature->Initialize();
   if (_hintsFeature != nullptr) _hintsFeature->Initialize();
   if (_levelFeature != nullptr)
     _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
@@ -186,10 +244,14 @@ void Client::InitInitializableFeatures() {
     _fadeObjectBlockingPlayerFeature->Initialize(
         assets != nullptr ? assets->Load<FadeObjectsSettingsModel>("FadeObjectsSettings") : nullptr);
   }
+  if (_offlineIncomeFeature != nullptr) _offlineIncomeFeature->Initialize();
+  if (_playerProgressionFeature != nullptr) _playerProgressionFeature->Initialize();
+  if (_dailyTaskFeature != nullptr) _dailyTaskFeature->Initialize();
 }
 
 void Client::StartContainerServices() {
   if (_cornerTimersFeature != nullptr) _cornerTimersFeature->Initialize();
+  if (auto* speedBoost = world().services.Get<SpeedBoostFeature>()) speedBoost->Initialize();
 }
 
 void Client::InitializeFeatures() {
@@ -197,6 +259,8 @@ void Client::InitializeFeatures() {
   InitInitializableFeatures();
 }
 
+// The loading screen is made and bound, but not yet put up after each scene load: its end
+// starts the tutorial, whose first stage the shelters still fire themselves as they start.
 void Client::AddLoadingScreen() {}
 
 void Client::OnCreated() {
@@ -241,7 +305,15 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_playerBoostFeature)
       .Service(&Client::_hintsFeature)
       .Service(&Client::_levelFeature)
-      .Service(&Client::_bannerFeature);
+      .Service(&Client::_bannerFeature)
+      .Service(&Client::_dailyTaskFeature)
+      .Service(&Client::_playerProgressionFeature)
+      .Service(&Client::_offlineIncomeFeature)
+      .Service(&Client::_shopFeature)
+      .Service(&Client::_delayedUnlockerFeature)
+      .Service(&Client::_settingsFeature)
+      .Service(&Client::_loadingScreenFeature)
+      .Service(&Client::_endlessOfferFeature);
 }
 
 }  // namespace game

@@ -24,6 +24,14 @@ class PlayerBoostFeature;
 class HintsFeature;
 class LevelFeature;
 class BannerFeature;
+class DailyTaskFeature;
+class PlayerProgressionFeature;
+class OfflineIncomeFeature;
+class ShopFeature;
+class DelayedUnlockerFeature;
+class SettingsFeature;
+class LoadingScreenFeature;
+class EndlessOfferFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -71,6 +79,14 @@ class Client : public engine::Component, public engine::Installer {
   HintsFeature* _hintsFeature = nullptr;
   LevelFeature* _levelFeature = nullptr;
   BannerFeature* _bannerFeature = nullptr;
+  DailyTaskFeature* _dailyTaskFeature = nullptr;
+  PlayerProgressionFeature* _playerProgressionFeature = nullptr;
+  OfflineIncomeFeature* _offlineIncomeFeature = nullptr;
+  ShopFeature* _shopFeature = nullptr;
+  DelayedUnlockerFeature* _delayedUnlockerFeature = nullptr;
+  SettingsFeature* _settingsFeature = nullptr;
+  LoadingScreenFeature* _loadingScreenFeature = nullptr;
+  EndlessOfferFeature* _endlessOfferFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

@@ -1,4 +1,5 @@
 #include "game/framework/popups/NoticePopupController.h"
+#include "game/meta/dev_tools/DevToolsConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ namespace {
 TEST(NoticePopup, TheAuthoredNoticeShowsInItsLayerAndClosesByItsButton) {
   engine::World world;
   RegisterPopupTypes(world.types);
+  world.types.Add<game::DevToolsConfig>();
   engine::Assets assets(world, SHELTER_CONTENT_DIR);
   FakePause pause(world);
   world.services.Bind<engine::Assets>(&assets);

@@ -5,12 +5,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "autoplay/Route.h"
 #include "autoplay/Zones.h"
 #include "engine/scene/World.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/carry/ObjectGetter.h"
 #include "game/economy/stacks/SpawnAndStack.h"
-#include "support/Steering.h"
 
 namespace autoplay {
 
@@ -112,7 +112,7 @@ void CarryItems::Act(const Situation& now, Hands& hands) {
     return;
   }
   engine::Vec3 centre = zone_->transform().position();
-  hands.Stick(support::StickToward(now.world, now.PlayerAt(), centre, 0));
+  hands.Stick(StickOnRoute(now.world, now.PlayerAt(), centre, 0));
   if (walk_.Blocked(now, kBlockedSeconds)) now.memory.avoidUntil[target_] = now.gameSeconds + kAvoidSeconds;
 }
 

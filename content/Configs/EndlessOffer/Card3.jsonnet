@@ -1,0 +1,2 @@
+// Card 3 of the endless chain.
+{ type: 'EndlessOfferRewardConfig', isPaid: false, rarity: 'Uncommon', currenciesType: ['hard'], RewardAmount: [2] }

@@ -1,0 +1,121 @@
+// The shop: a tall rounded panel with a scrolling list of offers (money for gems, the special
+// packs, gem packs and the daily video offers) and a close button; without internet only a
+// short notice and a close button.
+local s = import 'lib/scene.libsonnet';
+local p = import 'lib/palette.libsonnet';
+local ui = import 'UI/ui.libsonnet';
+local shop = import 'UI/PopUp/Shop/shop.libsonnet';
+
+local root = 'Shop_Main_popup';
+local panel = root + '/Panel';
+local content = panel + '/List/Content';
+
+local section(name, title, cards) = s.object(name, [
+  ui.place([0.5, 0], [900, 0], pivot=[0.5, 0]),
+  { type: 'VerticalLayout', spacing: 18, padding: [0, 0, 0, 24], childAlignment: 'upperCentre', controlChildWidth: false, controlChildHeight: false },
+  { type: 'ContentSizeFitter', verticalFit: 'preferredSize' },
+], [s.object('Title', [ui.place([0.5, 0], [900, 90]), ui.label(title, size=58, colour=p.ink)])] + cards);
+
+local specialCard = s.object('Shop_SpecialOfferPrefab_PremiumPack', [
+  ui.place([0.5, 0], [900, 300]),
+  ui.panel(p.sun, radius=44, outline=p.wallTrim, outlineWidth=8),
+  {
+    type: 'SpecialOfferPanel',
+    specialOfferController: 'Offer_Window_PremiumPack',
+    TimerObject: content + '/Shop_SpecialOfferPrefab_PremiumPack/Timer',
+    timerText: content + '/Shop_SpecialOfferPrefab_PremiumPack/Timer/Text',
+    _button: content + '/Shop_SpecialOfferPrefab_PremiumPack/Take',
+  },
+], [
+  s.object('Title', [ui.place([0.5, 0], [800, 90], [0, 60]), ui.label('Premium pack', size=64, outline=p.ink, outlineWidth=6)]),
+  s.object('Contents', [ui.place([0.3, 0.5], [480, 120], [0, 20]), ui.label('💵 + 💎 30 + 🛴', size=56, colour=p.ink)]),
+  // Opens the pack's own window; leaving it brings the shop back.
+  s.object('More', [
+    ui.place([0, 0], [90, 90], [70, 70]),
+    ui.panel(p.teal, radius=45, outline=p.white, outlineWidth=5),
+    ui.button([s.call(root, 'ShowSpecialOffer', component='ShopController', arg='Offer_Window_PremiumPack')]),
+  ], [s.object('Text', [ui.stretch(), ui.label('i', size=56, outline=p.ink, outlineWidth=4)])]),
+  s.object('Timer', [ui.place([0.3, 1], [420, 70], [0, -50])], [
+    s.object('Text', [ui.stretch(), ui.label('', size=44, colour=p.ink)]),
+  ]),
+  s.object('Take', [
+    ui.place([1, 0.5], [260, 130], [-160, 20]),
+    ui.panel(p.green, radius=40, outline=p.white, outlineWidth=6),
+    ui.button([]),
+  ], [s.object('Text', [ui.stretch(10), ui.label('Take', size=54, outline=p.ink, outlineWidth=5)])]),
+]);
+
+{
+  object: s.object(root, [
+    ui.stretch(),
+    {
+      type: 'ShopController',
+      activeShop: panel,
+      noInternetShop: root + '/NoInternet',
+      shopScrollRect: panel + '/List',
+      contentParent: content,
+      GemOffers: [content + '/--GemOffers--/Gems'],
+      MoneyOffers: [content + '/--MoneyOffers--/Money'],
+      DailyOffers: [content + '/--DailyOffers--/Daily'],
+      SpecialOffers: [content + '/Shop_SpecialOfferPrefab_PremiumPack'],
+      CloseButton: panel + '/Close',
+      CloseButtonInactive: root + '/NoInternet/Close',
+      _background: root + '/Backdrop',
+      _offersPanels: [panel],
+    },
+  ], [
+    s.object('Backdrop', [ui.stretch(), ui.panel('#3B2A2099')]),
+    s.object('Panel', [
+      { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [1, 1], pivot: [0.5, 0.5], anchoredPosition: [0, 150], sizeDelta: [-60, -560] },
+      ui.panel(p.cream, radius=56, outline=p.wallTrim, outlineWidth=8),
+    ], [
+      s.object('Title', [ui.place([0.5, 0], [700, 120], [0, 80]), ui.label('Shop', size=88, outline=p.ink, outlineWidth=6)]),
+      s.object('List', [
+        { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [1, 1], pivot: [0.5, 0.5], anchoredPosition: [0, 50], sizeDelta: [-40, -260] },
+        { type: 'ScrollView', content: content },
+      ], [
+        s.object('Content', [
+          { type: 'RectTransform', anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 0] },
+          { type: 'VerticalLayout', spacing: 30, padding: [0, 10, 0, 40], childAlignment: 'upperCentre', controlChildWidth: false, controlChildHeight: false },
+          { type: 'ContentSizeFitter', verticalFit: 'preferredSize' },
+        ], [
+          // Listed here out of order: the shop sorts its content by its authored order.
+          section('--DailyOffers--', 'Daily gifts', [
+            shop.card('Daily', content + '/--DailyOffers--/Daily', '💎', p.sky, 'Free', { type: 'AdsPurchasePanel', scrollRect: panel + '/List', hintHandObject: content + '/--DailyOffers--/Daily/Hand', rvRoot: content + '/--DailyOffers--/Daily/Videos', rvBaseIcon: content + '/--DailyOffers--/Daily/Videos/Icon', rvCountsText: content + '/--DailyOffers--/Daily/Videos/Count', rvLoadingIcon: content + '/--DailyOffers--/Daily/Videos/Wait' }, extraChildren=[
+              s.object('Hand', [ui.place([1, 0.5], [100, 100], [-20, 60]), ui.label('👆', size=80)], active=false),
+              // The videos left today, shown once the free take is used.
+              s.object('Videos', [ui.place([1, 0.5], [260, 130], [-160, 0]), ui.panel(p.teal, radius=40, outline=p.white, outlineWidth=6, catches=false)], [
+                s.object('Icon', [ui.place([0, 0.5], [90, 90], [60, 0]), ui.label('▶', size=56, outline=p.ink, outlineWidth=4)]),
+                s.object('Wait', [ui.place([0, 0.5], [90, 90], [60, 0]), ui.label('…', size=56, outline=p.ink, outlineWidth=4)], active=false),
+                s.object('Count', [ui.place([1, 0.5], [120, 100], [-70, 0]), ui.label('3', size=56, outline=p.ink, outlineWidth=4)]),
+              ], active=false),
+            ]),
+          ]),
+          section('--MoneyOffers--', 'Money', [
+            shop.card('Money', content + '/--MoneyOffers--/Money', '💵', p.green, '💎 5', { type: 'PurchasePanel' }),
+          ]),
+          specialCard,
+          section('--GemOffers--', 'Gems', [
+            shop.card('Gems', content + '/--GemOffers--/Gems', '💎', p.sky, 'Free', { type: 'PurchasePanel' }),
+          ]),
+        ]),
+      ]),
+      s.object('Close', [
+        ui.place([1, 0], [128, 128], [-70, 70]),
+        ui.panel(p.coral, radius=64, outline=p.white, outlineWidth=6),
+        ui.button([]),
+      ], [s.object('Cross', [ui.stretch(), ui.label('X', size=64, outline=p.ink, outlineWidth=4)])]),
+    ]),
+    s.object('NoInternet', [
+      ui.place([0.5, 0.5], [880, 560]),
+      ui.panel(p.cream, radius=56, outline=p.wallTrim, outlineWidth=8),
+    ], [
+      s.object('Text', [ui.place([0.5, 0.5], [760, 300], [0, -30]), ui.label('No internet: the shop opens once you are back online.', size=52, colour=p.ink, wrap=true)]),
+      s.object('Close', [
+        ui.place([1, 0], [128, 128], [-70, 70]),
+        ui.panel(p.coral, radius=64, outline=p.white, outlineWidth=6),
+        ui.button([]),
+      ], [s.object('Cross', [ui.stretch(), ui.label('X', size=64, outline=p.ink, outlineWidth=4)])]),
+    ], active=false),
+  ]),
+}

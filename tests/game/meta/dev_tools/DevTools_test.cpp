@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "game/kit/movement/MovementController.h"
+#include "game/meta/dev_tools/DebugComponents.h"
+#include "game/meta/dev_tools/DevToolsController.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+class DevTools : public support::GameFixture {};
+
+TEST_F(DevTools, ThePanelIsOffInTheShippedGameAndItsCheatsWorkOnThePlayer) {
+  BootShipped("FlopHouse1");
+  Step(1);
+  EXPECT_EQ(world->Find("DevTools"), nullptr) << "the shipped switch is off";
+
+  // The panel as the switched-on configuration makes it.
+  auto* assets = world->services.Get<engine::Assets>();
+  engine::Object* made = assets->Instantiate("UI/Common/DevTools");
+  ASSERT_NE(made, nullptr);
+  Step(0.1);
+  auto& tools = *made->GetComponent<DevToolsController>();
+  auto& movement = *Find("Player").GetComponent<MovementController>();
+  auto& collider = *Find("Player").GetComponent<engine::Collider>();
+  movement.ActivateSpeedBoost(true);
+  tools.FlashMode(2);
+  EXPECT_FLOAT_EQ(movement.BonusSpeed(), 2 * movement.Speed());
+  tools.FlashMode(2);
+  EXPECT_FALSE(tools.IsFlashMode);
+  EXPECT_FLOAT_EQ(movement.BonusSpeed(), 0);
+  tools.FlashMode(2);
+  tools.MercuryMode();
+  EXPECT_FALSE(tools.IsFlashMode) << "mercury clears flash";
+  EXPECT_TRUE(tools.IsMercuryMode);
+  EXPECT_FLOAT_EQ(world->time.timeScale, 0.015625f);
+  tools.MercuryMode();
+  EXPECT_FALSE(tools.IsFlashMode);
+  EXPECT_FLOAT_EQ(world->time.timeScale, 1);
+  tools.GhostMode();
+  EXPECT_TRUE(collider.isTrigger) << "the player walks through walls";
+  tools.GhostMode();
+  EXPECT_FALSE(collider.isTrigger);
+}
+
+TEST(FpsCounter, ColoursHalfWayAtThirtyFiveAndKeepsItsTextWithoutARate) {
+  engine::World world;
+  world.types.Add<engine::Component>();
+  engine::Object& object = world.CreateObject("fps");
+  auto& label = object.AddComponent<engine::Label>();
+  auto& counter = object.AddComponent<FpsCounterController>();
+  counter.text = &label;
+  label.SetText("kept");
+  counter.Tick(0);
+  EXPECT_EQ(label.text, "kept") << "a smoothed frame time of 0 has no rate";
+  counter.smoothedFrameTime = 1.0f / 35;
+  counter.Tick(1.0f / 35);
+  EXPECT_NEAR(counter.colourPosition, 0.5f, 1e-3f);
+  EXPECT_EQ(label.text, "35");
+}
+
+}  // namespace
+}  // namespace game

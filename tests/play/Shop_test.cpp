@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/economy/buy_pads/BuyPadServices.h"
+#include "game/economy/currencies/CurrencyManager.h"
+#include "game/economy/currencies/MoneyManager.h"
+#include "game/framework/popups/RuntimeUIFeature.h"
+#include "game/meta/boosts/SpeedBoostFeature.h"
+#include "game/meta/shop/ShopController.h"
+#include "game/meta/shop/ShopFeature.h"
+#include "game/meta/showcase/PurchaseRewardFeature.h"
+#include "game/meta/showcase/PurchaseShowcaseController.h"
+#include "game/meta/special_offers/SpecialOfferController.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+/// The shop as a player meets it: opened from the currency bar, its cards tapped, the showcase
+/// claimed.
+class Shop : public support::GameFixture {
+ protected:
+  /// Taps the middle of an interface element as it stands on the screen.
+  void TapOn(const std::string& path) {
+    engine::Object& target = Find(path);
+    auto* rect = target.GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr) << path;
+    Tap(world->GetSystem<engine::UiSystem>().DesignToScreen(rect->screenRect().centre()));
+    Step(0.1);
+  }
+  bool Open(const std::string& name) { return world->Find(name) != nullptr; }
+  uint64_t Gems() { return game::CurrencyManager::BaseInstance(*world)->Value(); }
+  game::PurchaseRewardFeature& Rewards() { return *world->services.Get<game::PurchaseRewardFeature>(); }
+};
+
+TEST_F(Shop, TheMoneyPillOpensTheShopAndAGemPackIsClaimedOnceInTheShowcase) {
+  BootShipped("FlopHouse1");
+  Step(2);
+  TapOn("--CURRENCIES--/Money");
+  Step(1);
+  ASSERT_TRUE(Open("Shop_Main_popup")) << "the pill opens the shop";
+  const uint64_t gems = Gems();
+  TapOn("Shop_Main_popup/Panel/List/Content/--GemOffers--/Gems/Buy");
+  // A second press while the shop closes grants nothing more.
+  TapOn("Shop_Main_popup/Panel/List/Content/--GemOffers--/Gems/Buy");
+  Step(1);
+  EXPECT_FALSE(Open("Shop_Main_popup"));
+  ASSERT_TRUE(Open("PurchaseShowcase")) << "the showcase follows the shop";
+  EXPECT_EQ(Gems(), gems) << "nothing is paid before the claim";
+  Step(2);
+  TapOn("PurchaseShowcase/Panel/Claim");
+  TapOn("PurchaseShowcase/Panel/Claim");
+  Step(1);
+  EXPECT_EQ(Gems(), gems + 50);
+  EXPECT_FALSE(Open("PurchaseShowcase"));
+  EXPECT_EQ(Rewards().UnpaidShowcases(), 0u);
+}
+
+TEST_F(Shop, AShowcaseLeftOpenAtQuitPaysThenAndOnlyThen) {
+  BootShipped("FlopHouse1");
+  Step(2);
+  TapOn("--CURRENCIES--/Money");
+  Step(1);
+  const uint64_t gems = Gems();
+  TapOn("Shop_Main_popup/Panel/List/Content/--GemOffers--/Gems/Buy");
+  Step(2);
+  ASSERT_TRUE(Open("PurchaseShowcase"));
+  Restart("FlopHouse1");
+  Step(1);
+  EXPECT_EQ(Gems(), gems + 50) << "the unclaimed pack was paid as the game quit";
+  EXPECT_FALSE(Open("PurchaseShowcase"));
+}
+
+TEST_F(Shop, ThePremiumPackCardGrantsItsEffectAndIsGoneAtTheNextOpening) {
+  BootShipped("FlopHouse1");
+  Step(2);
+  TapOn("--CURRENCIES--/Gem");
+  Step(1);
+  ASSERT_TRUE(Open("Shop_Main_popup"));
+  TapOn("Shop_Main_popup/Panel/List/Content/Shop_SpecialOfferPrefab_PremiumPack/Take");
+  Step(2);
+  auto* boost = world->services.Get<game::SpeedBoostFeature>();
+  EXPECT_TRUE(boost->IsPermaBoost()) << "the scooter is given before the showcase opens";
+  ASSERT_TRUE(Open("PurchaseShowcase"));
+  const uint64_t gems = Gems();
+  TapOn("PurchaseShowcase/Panel/Claim");
+  Step(1);
+  EXPECT_EQ(Gems(), gems + 30);
+  TapOn("--CURRENCIES--/Gem");
+  Step(1);
+  ASSERT_TRUE(Open("Shop_Main_popup"));
+  EXPECT_EQ(world->Find("Shop_SpecialOfferPrefab_PremiumPack"), nullptr)
+      << "a bought one-time offer leaves the shop";
+}
+
+TEST_F(Shop, ThePacksOwnWindowGrantsOnceAndLeavingItBringsTheShopBack) {
+  BootShipped("FlopHouse1");
+  Step(2);
+  TapOn("--CURRENCIES--/Money");
+  Step(1);
+  TapOn("Shop_Main_popup/Panel/List/Content/Shop_SpecialOfferPrefab_PremiumPack/More");
+  Step(1);
+  ASSERT_TRUE(Open("Offer_Window_PremiumPack"));
+  EXPECT_FALSE(Open("Shop_Main_popup"));
+  TapOn("Offer_Window_PremiumPack/Panel/Close");
+  Step(1);
+  EXPECT_FALSE(Open("Offer_Window_PremiumPack"));
+  ASSERT_TRUE(Open("Shop_Main_popup")) << "leaving a window opened from the shop reopens it";
+  TapOn("Shop_Main_popup/Panel/List/Content/Shop_SpecialOfferPrefab_PremiumPack/More");
+  Step(1);
+  const uint64_t gems = Gems();
+  TapOn("Offer_Window_PremiumPack/Panel/Take");
+  TapOn("Offer_Window_PremiumPack/Panel/Take");
+  Step(1);
+  EXPECT_EQ(Rewards().UnpaidShowcases(), 1u) << "a second press during the hide grants nothing";
+  Step(1);
+  TapOn("PurchaseShowcase/Panel/Claim");
+  Step(1);
+  EXPECT_EQ(Gems(), gems + 30);
+  EXPECT_FALSE(Open("Shop_Main_popup")) << "a taken offer does not bring the shop back";
+}
+
+TEST_F(Shop, TheShopButtonComesFiveSecondsAfterItsPurchaseCountAndStaysAfterARestart) {
+  BootShipped("FlopHouse1");
+  Step(1);
+  auto& shop = *world->services.Get<game::ShopFeature>();
+  auto& unlocks = *world->services.Get<game::IDelayedUnlocks>();
+  ASSERT_EQ(shop.ShopButton(), nullptr);
+  unlocks.TryUnlockAt(1);
+  unlocks.TryUnlockAt(2);
+  unlocks.TryUnlockAt(2);
+  Step(4.8);
+  EXPECT_EQ(shop.ShopButton(), nullptr) << "the unlock waits five seconds of game time";
+  Step(0.4);
+  ASSERT_NE(shop.ShopButton(), nullptr);
+  TapOn("Shop_Button");
+  Step(1);
+  EXPECT_TRUE(Open("Shop_Main_popup")) << "the button opens the shop";
+  TapOn("Shop_Main_popup/Panel/Close");
+  TapOn("Shop_Main_popup/Panel/Close");
+  Step(1);
+  EXPECT_FALSE(Open("Shop_Main_popup"));
+  EXPECT_FALSE(shop.IsShopOpen);
+
+  Restart("FlopHouse1");
+  Step(1);
+  EXPECT_NE(world->services.Get<game::ShopFeature>()->ShopButton(), nullptr)
+      << "an unlocked shop keeps its button";
+}
+
+}  // namespace
