@@ -264,7 +264,10 @@ class SecondShelterEvents : public SecondShelter {
     ASSERT_TRUE(StepUntil([&] { return !PlayerCarry().isEmpty(); }, 5))
         << "the shelf hands over its medicine";
     WalkTo({at.x, 0, kBelowShelves});
-    ASSERT_TRUE(Go(bed.transform().Find("Hand Over")->position()));
+    // Up to the bed from the walk in front of the beds: a free bed takes medicine too.
+    const engine::Vec3 hand = bed.transform().Find("Hand Over")->position();
+    Go({hand.x, 0, hand.z - 1.2f});
+    ASSERT_TRUE(WalkTo(hand));
     StepUntil([&] { return bed.isFree || !bed.isPatientArrived; }, 3);
     // Left-over medicine goes in the bin.
     if (!PlayerCarry().isEmpty()) {
