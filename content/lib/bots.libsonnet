@@ -15,6 +15,30 @@ local s = import 'lib/scene.libsonnet';
       { type: 'BotMoveAnimation', AnimationBody: '.', DrunkWalk: drunk },
     ]),
 
+  // A hobo that walks the shelter's zones in turn (a spawner hands it the route), is served in
+  // each that can take it, and leaves by the exit after the last.
+  visitor(name='Visitor')::
+    $.hobo(name) + { components+: [{ type: 'EventActor' }] },
+
+  // Every `seconds`, while some open zone can take one, a hobo comes in at `position` and is
+  // handed the route of the zones listed by the `zones` object's manager.
+  arrivals(position, seconds, zones='Zones', name='Visitor Arrivals')::
+    s.object(name, [
+      {
+        type: 'OptimizedBotSpawner',
+        spawnPoint: name,
+        spawnObjects: { objects: [{ template: 'Templates/Visitor', probability: 1, isUnlocked: true }] },
+        setBotEvents: name,
+      },
+      { type: 'SetBotEvents', eventManager: zones },
+      {
+        type: 'RepetebleActivator',
+        UpdateType: 'Frame',
+        activateDelay: seconds,
+        Interact: { activate: [s.call(name, 'Activate', 'OptimizedBotSpawner')] },
+      },
+    ], position=position),
+
   // The shelter's one exit for bots.
   exit(position):: s.object('Bot Exit', [{ type: 'ExitPoint' }], position=position),
 

@@ -16,9 +16,10 @@ local s = import 'lib/scene.libsonnet';
   // A money stack on its pallet. Rooms pay banknotes into it; standing on it collects them.
   // Its count is saved under `area` + `name`, so every stack of a shelter needs its own pair.
   // Every `trickle` seconds (0: never) it takes one more banknote, a small steady income. A
-  // stack that a pad unlocks starts with `active` false.
-  moneyStack(name, area, position, size={ x: 3, y: 6, z: 2 }, trickle=0, active=null)::
-    local path = name;
+  // stack that a pad unlocks starts with `active` false; `at` is its path in the scene when it
+  // is not at the top.
+  moneyStack(name, area, position, size={ x: 3, y: 6, z: 2 }, trickle=0, active=null, at=null)::
+    local path = if at == null then name else at;
     s.object(name, [
       s.boxCollider([1.8, 1.2, 1.4], [0, 0.5, 0], trigger=true),
       { type: 'ConnectController' },

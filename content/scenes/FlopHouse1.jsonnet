@@ -1,6 +1,7 @@
-// The first shelter. Its one exit, in the north wall, leads on to the second. Until it has
-// rooms, its pads buy furniture, a sleeping area, a money stack and beds, one stage after
-// another.
+// The first shelter. Its one exit, in the north wall, leads on to the second. Its pads buy
+// furniture, a sleeping area, a money stack and beds, then a kitchen, showers, a barbershop
+// and a wardrobe, one stage after another. The rooms line the west and east walls and open
+// onto the aisle that runs from the hall in the south to the exit.
 local bots = import 'lib/bots.libsonnet';
 local carry = import 'lib/carry.libsonnet';
 local flophouse = import 'lib/flophouse.libsonnet';
@@ -8,47 +9,73 @@ local money = import 'lib/money.libsonnet';
 local offers = import 'lib/offers.libsonnet';
 local pads = import 'lib/buy_pads.libsonnet';
 local p = import 'lib/palette.libsonnet';
+local workers = import 'lib/workers.libsonnet';
+local zones = import 'lib/zones.libsonnet';
 
 local s = import 'lib/scene.libsonnet';
 local hints = import 'lib/hints.libsonnet';
 
-// Hobos about the hall, until the shelter has rooms for them: one on its rounds, and now and
-// then one who comes in by the south-west corner and leaves by the north-west one.
+// Hobos come in by the mat in the south-west corner and go out again beside it: every few
+// seconds one who walks the zones, while some open zone can take one, and now and then one who
+// only passes through. One more does its rounds of the hall.
 local hobos =
-  [bots.exit([-6, 0, 10.5]), bots.passersBy([-6, 0, -10.5], 12)]
-  + bots.wanderer('Wanderer', [[-5, 0, 8], [5, 0, 8], [5, 0, -8], [-5, 0, -8]]);
+  [
+    bots.exit([-2.8, 0, -11.3]),
+    bots.passersBy([-5.2, 0, -11.3], 12),
+    bots.arrivals([-4.6, 0, -11.3], 4),
+    s.object('Door Mat', [s.meshRenderer('models/floorMark', tint=p.woodDark, castShadows=false)],
+             position=[-4, 0, -11.2], scale=[3.2, 1, 1.2]),
+  ]
+  + bots.wanderer('Wanderer', [[-4, 0, -3.4], [4.4, 0, -3.4], [4.4, 0, -10.4], [-4, 0, -10.4]]);
 
 // Until rooms pay into them, money stacks take a banknote every second or two.
 local moneyStacks = [money.moneyStack('Money Stack', 'FlopHouse1', [2.1, 0, -7.3], trickle=2)];
 
 local unlocked = [
   pads.furniture('Bench', 'models/bench', [-5.5, 0, -5], yaw=90, size=[2, 0.6, 0.6]),
-  pads.floorArea('Sleeping Area', [6, 7], [4, 0, 4], p.floorSleep),
-  pads.furniture('Bed 1', 'models/bed', [2.5, 0, 4], size=[1.1, 0.6, 2.1]),
   pads.furniture('Plant', 'models/plant', [-6.5, 0, -10.5], size=[0.7, 1.2, 0.7]),
-  money.moneyStack('Money Stack 2', 'FlopHouse1', [-5, 0, 3], trickle=1.5, active=false),
-  pads.furniture('Bed 2', 'models/bed', [4.5, 0, 4], size=[1.1, 0.6, 2.1]),
-  pads.furniture('Bed 3', 'models/bed', [6.5, 0, 4], size=[1.1, 0.6, 2.1]),
-];
+  money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1.5, active=false),
+] + zones.all();
 
 local sequence = [
   // Buying the bench also ends the first steps, for a player who skipped the money too.
   hints.onPad(pads.buyPad('Bench Pad', 10, [-2.5, 0, -5], '🪑', unlocks=['Bench']),
               hints.padHint('Bench Pad', 'Buy a bench for your visitors', '🪑', reward=20),
               extraActions=[hints.advance(1), hints.advance(2)]),
-  hints.onPad(pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', unlocks=['Sleeping Area', 'Bed 1']),
+  hints.onPad(pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', showPoints=['Sleeping Area'],
+                          extraActions=zones.pad('Sleeping Area')),
               hints.padHint('Sleeping Area Pad', 'Open a sleeping area', '🛏️', reward=30)),
   pads.buyPad('Plant Pad', 25, [-2.5, 0, -9], '🪴', unlocks=['Plant']),
-  hints.onPad(pads.buyPad('Money Stack Pad', 60, [-2.5, 0, 0], '💵', unlocks=['Money Stack 2']),
+  hints.onPad(pads.buyPad('Money Stack Pad', 60, [0.9, 0, 7.8], '💵', unlocks=['Money Stack 2']),
               hints.padHint('Money Stack Pad', 'Set up a money stack', '💵', reward=40)),
-  hints.onPad(pads.buyPad('Beds Pad', 120, [2.5, 0, 0], '🛏️', unlocks=['Bed 2', 'Bed 3']),
+  hints.onPad(pads.buyPad('Beds Pad', 120, [0.9, 0, 5.6], '🛏️', showPoints=['Sleeping Area/More Beds'],
+                          extraActions=zones.pad('Sleeping Area/More Beds')),
               hints.padHint('Beds Pad', 'Add two more beds', '🛏️', reward=60)),
+  hints.onPad(pads.buyPad('Kitchen Pad', 200, [-0.9, 0, -0.1], '🍲', showPoints=['Kitchen'], extraActions=zones.pad('Kitchen')),
+              hints.padHint('Kitchen Pad', 'Open a kitchen', '🍲', reward=80)),
+  hints.onPad(pads.buyPad('Shower Pad', 300, [-0.9, 0, 8], '🚿', showPoints=['Shower'], extraActions=zones.pad('Shower')),
+              hints.padHint('Shower Pad', 'Open the showers', '🚿', reward=100)),
+  hints.onPad(pads.buyPad('Barbershop Pad', 450, [0.9, 0, 0], '💈', showPoints=['Barbershop'],
+                          extraActions=zones.pad('Barbershop')),
+              hints.padHint('Barbershop Pad', 'Open a barbershop', '💈', reward=120)),
+  hints.onPad(pads.buyPad('Wardrobe Pad', 600, [-0.9, 0, 4.65], '👕', showPoints=['Wardrobe'], extraActions=zones.pad('Wardrobe')),
+              hints.padHint('Wardrobe Pad', 'Open a wardrobe', '👕', reward=150)),
+] + workers.hire('West Cleaner', 'Cleaner', 250, [-0.9, 0, 2.6], [-1.2, 0, 6.2], fields={ Rooms: zones.westRooms },
+                 workTag='Cleaning')
++ workers.hire('East Cleaner', 'Cleaner', 250, [0.9, 0, 2.2], [1.2, 0, 1.8], fields={ Rooms: zones.eastRooms },
+               workTag='Cleaning') + [
   pads.startMoney(),
   pads.buyingManager([
     pads.stage('Bench Pad'),
     pads.stage('Sleeping Area Pad', optional=['Plant Pad']),
     pads.stage('Money Stack Pad'),
     pads.stage('Beds Pad'),
+    pads.stage('Kitchen Pad'),
+    pads.stage('Shower Pad'),
+    pads.stage('Barbershop Pad'),
+    pads.stage('Wardrobe Pad'),
+    pads.stage('West Cleaner Pad'),
+    pads.stage('East Cleaner Pad'),
   ]),
 ];
 
@@ -56,10 +83,10 @@ local sequence = [
 local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in o.components if c.type == 'BuyController']) > 0
                     then offers.withHelper(o) else o for o in sequence]
                    + offers.managers()
-                   + [offers.videoBag('Money Bag', [5, 0, -9]), offers.gemChest('Gem Chest', [-6.3, 0, 6])];
+                   + [offers.videoBag('Money Bag', [5, 0, -9]), offers.gemChest('Gem Chest', [-6.3, 0, -8])];
 
 // The first steps: the card and an arrow lead a new player to the money, then to the first pad.
 local firstSteps = hints.firstSteps([2.1, 0, -7.3], 'Bench Pad', [-2.5, 0, -5]);
 
 flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()],
-                  extras=hobos + moneyStacks + unlocked + withOffers + carry.towelRun() + firstSteps)
+                  extras=hobos + moneyStacks + unlocked + withOffers + carry.towelRun(shelfAt=[-2.9, 0, 9.5]) + firstSteps)

@@ -1,6 +1,6 @@
 // The autoplayer's goals on the shipped game: it buys pads, carries towels, takes the offers,
-// crosses between the shelters by their exit pads, answers the idle warning, and owns up when
-// it has nothing to do.
+// runs the zones (reception and clearing pads), crosses between the shelters by their exit
+// pads, answers the idle warning, and owns up when it has nothing to do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +58,29 @@ TEST_F(Autoplay, FromAFreshStartItTakesBothOffersCarriesTowelsAndEarnsStars) {
   EXPECT_EQ(report.level, 2);
   for (const char* moment : {"video_watched", "gem_offer_taken,_5_gems", "delivered_4_items", "level_2"})
     EXPECT_NE(std::find(moments.begin(), moments.end(), moment), moments.end()) << moment;
+}
+
+TEST_F(Autoplay, WithMoneyToSpendItOpensTheZonesAdmitsHobosAndCleansStations) {
+  BootShipped();
+  std::vector<std::string> moments;
+  autoplay::Autoplayer::Options options;
+  options.gameSeconds = 100;
+  options.startMoney = 5000;
+  options.stayInShelter = true;
+  options.onMoment = [&](const std::string& moment) { moments.push_back(moment.substr(4)); };
+  autoplay::Autoplayer player(*this, options);
+  autoplay::Report report = player.Play([] { return 0; });
+  EXPECT_FALSE(report.stuck);
+  EXPECT_EQ(report.shelter, "FlopHouse1") << "the exit pads are left alone";
+  auto seen = [&](const std::string& part) {
+    return std::any_of(moments.begin(), moments.end(),
+                       [&](const std::string& m) { return m.find(part) != std::string::npos; });
+  };
+  for (const char* pad : {"filled_Kitchen_Pad", "filled_Shower_Pad", "_Reception", "Clearing_Pad"})
+    EXPECT_TRUE(seen(pad)) << pad;
+  EXPECT_TRUE(Find("Kitchen").activeInHierarchy());
+  EXPECT_EQ(report.shelterHealth.botsStuck, 0) << report.shelterHealth.firstProblem;
+  EXPECT_GT(report.shelterHealth.recentIncome, 0) << "the zones pay into their stacks";
 }
 
 TEST_F(Autoplay, TapsAwayTheIdleWarningAndPlaysOn) {

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "autoplay/Checksum.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/currencies/CurrencyManager.h"
+#include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/star_level/LevelFeature.h"
 #include "game/kit/movement/Player.h"
 #include "support/GameRun.h"
@@ -38,7 +40,8 @@ Report Autoplayer::Play(const std::function<int()>& errors) {
   Moment("start");
   for (report.frames = 0; report.frames < frames; ++report.frames) {
     report.gameSeconds = static_cast<double>(report.frames) / kFramesPerSecond;
-    Situation now{*run_.world, game::Player::GetTransform(*run_.world), report.gameSeconds, memory_};
+    std::vector<Pad> pads = FindPads(*run_.world);
+    Situation now{*run_.world, game::Player::GetTransform(*run_.world), report.gameSeconds, memory_, &pads};
     hands_.NextFrame();
     // A finger held through a shelter change does not steer the new player: lift it first.
     Goal* goal = nullptr;
@@ -52,6 +55,7 @@ Report Autoplayer::Play(const std::function<int()>& errors) {
     report.lastGoal = chosen;
     run_.StepFrames(1);
     Observe(report);
+    watch_.Look(*run_.world, report.gameSeconds);
     if (report.gameSeconds - lastProgress_ > options_.stuckSeconds) {
       report.stuck = true;
       break;
@@ -66,6 +70,7 @@ Report Autoplayer::Play(const std::function<int()>& errors) {
   report.money = ShownMoney(*run_.world);
   report.errors = errors();
   report.checksum = Checksum(*run_.world, *run_.storageInUse);
+  report.shelterHealth = watch_.health();
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return report;
 }
@@ -79,6 +84,17 @@ void Autoplayer::Observe(Report& report) {
     lastProgress_ = now;
     arrivedAt_ = now;
     if (report.frames > 0) Moment(shelter);
+    watch_.Reset();
+    if (options_.stayInShelter) {
+      for (const char* exit : {"Exit Next/Pad", "Exit Previous/Pad"})
+        memory_.avoidUntil[exit] = std::numeric_limits<double>::infinity();
+    }
+  }
+  if (options_.startMoney > 0 && !moneyGiven_ && shelter.starts_with("FlopHouse")) {
+    if (game::MoneyManager* money = game::MoneyManager::BaseInstance(*run_.world)) {
+      money->SetCount(static_cast<uint64_t>(options_.startMoney));
+      moneyGiven_ = true;
+    }
   }
   for (const Pad& pad : FindPads(*run_.world)) {
     uint32_t& seen = counts_[pad.path];

@@ -8,6 +8,7 @@
 
 #include "autoplay/Hands.h"
 #include "autoplay/Planner.h"
+#include "autoplay/ShelterWatch.h"
 #include "autoplay/Situation.h"
 
 namespace support {
@@ -38,6 +39,8 @@ struct Report {
   /// No progress for `Options::stuckSeconds` of game time.
   bool stuck = false;
   std::string lastGoal;
+  /// How the shelter's hobos, queues, stations and income fared (see ShelterWatch).
+  ShelterHealth shelterHealth;
 };
 
 /// Plays the booted game for a while as a player would: each frame the planner picks a goal,
@@ -48,6 +51,11 @@ class Autoplayer {
   struct Options {
     double gameSeconds = 180;
     double stuckSeconds = 60;
+    /// Money the player is given on arriving in the first shelter (0: none), for runs that
+    /// buy everything quickly.
+    int64_t startMoney = 0;
+    /// Never takes an exit pad: the run stays in the shelter it starts in.
+    bool stayInShelter = false;
     /// Called at each notable moment with a short name for it ("start", "FlopHouse2").
     std::function<void(const std::string&)> onMoment;
     /// Called when the chosen goal changes, with the game second and the goal's name.
@@ -70,6 +78,8 @@ class Autoplayer {
   Hands hands_;
   Planner planner_ = Planner::Standard();
   Memory memory_;
+  ShelterWatch watch_;
+  bool moneyGiven_ = false;
   std::map<std::string, uint32_t> counts_;
   std::string shelter_;
   int64_t money_ = 0;

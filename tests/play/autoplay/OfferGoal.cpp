@@ -4,11 +4,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "autoplay/Route.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/economy/offers/BannerController.h"
 #include "game/economy/video_placements/MoneyBagType.h"
-#include "support/Steering.h"
 
 namespace autoplay {
 
@@ -69,7 +69,7 @@ void OfferGoal::Act(const Situation& now, Hands& hands) {
                                 engine::Vec2(position_.x, position_.z)) < kOnPickUp;
   if (!onPickUp) {
     standingSince_ = -1;
-    hands.Stick(support::StickToward(now.world, now.PlayerAt(), position_, 0.1f));
+    hands.Stick(StickOnRoute(now.world, now.PlayerAt(), position_, 0.1f));
     if (walk_.Blocked(now, kBlockedSeconds))
       now.memory.avoidUntil[Mine(target_)] = now.gameSeconds + kAvoidSeconds;
     return;

@@ -7,7 +7,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/scene/World.h"
+#include "game/kit/activators/DirectedProgressActivator.h"
 #include "game/kit/activators/ProgressActivator.h"
+#include "game/shelter/zones/EventActivator.h"
 
 namespace autoplay {
 
@@ -37,12 +39,23 @@ float FloorDistance(engine::Vec3 a, engine::Vec3 b) {
 std::vector<Pad> FindPads(engine::World& world) {
   std::vector<Pad> pads;
   VisitWorld(world, [&](engine::Object& object) {
-    auto* pad = object.GetComponent<game::ProgressActivator>();
-    if (pad == nullptr || !pad->enabled()) return;
-    pads.push_back({PathOf(object), object.transform().position(), pad->capacity(), pad->MaxCapacity});
+    if (auto* pad = object.GetComponent<game::ProgressActivator>(); pad != nullptr && pad->enabled()) {
+      pads.push_back({PathOf(object), object.transform().position(), pad->capacity(), pad->MaxCapacity});
+      return;
+    }
+    // Clearing pads, and reception pads while a hobo waits at the head of the queue for a free
+    // station (standing on one at other times fills nothing).
+    auto* directed = object.GetComponent<game::DirectedProgressActivator>();
+    if (directed == nullptr || !directed->enabled()) return;
+    auto* reception = dynamic_cast<game::EventActivator*>(directed);
+    if (reception != nullptr && !reception->ActivatorIsWorking()) return;
+    pads.push_back(
+        {PathOf(object), object.transform().position(), directed->capacity(), directed->MaxCapacity, true});
   });
   return pads;
 }
+
+std::vector<Pad> PadsOf(const Situation& now) { return now.pads != nullptr ? *now.pads : PadsOf(now); }
 
 std::vector<engine::Object*> FindByComponent(engine::World& world,
                                              const std::vector<std::string>& typeNames) {

@@ -14,11 +14,16 @@ struct Pad {
   engine::Vec3 position{0};
   uint32_t count = 0;
   uint32_t maximum = 0;
+  /// A pad of the shelter's service: a reception pad or the clearing pad of a dirty station.
+  bool serves = false;
 };
 
 /// The pads a player can fill by standing on them now: every active, enabled fill-to-activate
-/// pad of the world (exit pads, and the buy pads, which are pads of that kind too).
+/// pad of the world (exit pads, and the buy pads, which are pads of that kind too), the
+/// clearing pads of dirty stations and the reception pads of zones ready to admit a hobo.
 std::vector<Pad> FindPads(engine::World& world);
+/// The pads of this frame: those the situation holds, else a fresh look.
+std::vector<Pad> PadsOf(const Situation& now);
 /// The active objects carrying a component of one of these type names, for kinds of things
 /// that this program knows only by name.
 std::vector<engine::Object*> FindByComponent(engine::World& world, const std::vector<std::string>& typeNames);

@@ -16,6 +16,7 @@ Planner Planner::Standard() {
   planner.Add(std::make_unique<StandUntilFilled>());
   planner.Add(std::make_unique<WatchVideoOffer>());
   planner.Add(std::make_unique<TakeGemOffer>());
+  planner.Add(std::make_unique<WalkToPad>(true));
   planner.Add(std::make_unique<CarryItems>());
   planner.Add(std::make_unique<CollectMoney>());
   planner.Add(std::make_unique<WalkToPad>());

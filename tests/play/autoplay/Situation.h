@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Maths.h"
 
@@ -12,6 +13,8 @@ class World;
 }  // namespace engine
 
 namespace autoplay {
+
+struct Pad;
 
 /// What the autoplayer remembers between decisions: places it gave up on for a while.
 struct Memory {
@@ -30,6 +33,8 @@ struct Situation {
   engine::Transform* player = nullptr;
   double gameSeconds = 0;
   Memory& memory;
+  /// The pads as this frame found them (FindPads), when the caller looked once for all goals.
+  const std::vector<Pad>* pads = nullptr;
 
   engine::Vec3 PlayerAt() const;
 };

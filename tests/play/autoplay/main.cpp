@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string screenshots;
   bool trace = false;
+  int64_t startMoney = 0;
+  bool stay = false;
   app.add_option("--seed", seed, "Seed of the game's random source");
   app.add_option("--minutes", minutes, "Minutes of game time to play")->check(CLI::PositiveNumber);
   app.add_option("--stuck-seconds", stuckSeconds, "Game seconds without progress that count as stuck")
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
   app.add_option("--screenshots", screenshots,
                  "Draw the game offscreen and save a picture here at each notable moment");
   app.add_flag("--trace", trace, "Tell on the error stream what it does and when");
+  app.add_option("--start-money", startMoney, "Money given to the player on arriving in the first shelter")
+      ->check(CLI::NonNegativeNumber);
+  app.add_flag("--stay", stay, "Stay in the first shelter: never take an exit pad");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -91,6 +96,8 @@ int main(int argc, char** argv) {
   autoplay::Autoplayer::Options options;
   options.gameSeconds = minutes * 60;
   options.stuckSeconds = stuckSeconds;
+  options.startMoney = startMoney;
+  options.stayInShelter = stay;
   if (window) {
     options.onMoment = [&](const std::string& name) {
       run.world->GetSystem<engine::RenderSystem>().Draw();
@@ -124,6 +131,11 @@ int main(int argc, char** argv) {
       {"errors", report.errors},
       {"stuck", report.stuck},
       {"last_goal", report.lastGoal},
+      {"bots_stuck", report.shelterHealth.botsStuck},
+      {"queues_blocked", report.shelterHealth.queuesBlocked},
+      {"stations_blocked", report.shelterHealth.stationsBlocked},
+      {"recent_income", report.shelterHealth.recentIncome},
+      {"first_problem", report.shelterHealth.firstProblem},
       {"checksum", checksum},
   };
   std::printf("%s\n", line.dump().c_str());

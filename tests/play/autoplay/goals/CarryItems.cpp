@@ -5,17 +5,18 @@
 
 #include <glm/geometric.hpp>
 
+#include "autoplay/Route.h"
 #include "autoplay/Zones.h"
 #include "engine/scene/World.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/carry/ObjectGetter.h"
 #include "game/economy/stacks/SpawnAndStack.h"
-#include "support/Steering.h"
 
 namespace autoplay {
 
 namespace {
 constexpr float kInside = 0.25f;
+constexpr float kBody = 0.5f;
 constexpr double kPatienceSeconds = 2.5;
 constexpr double kBlockedSeconds = 2;
 constexpr double kAvoidSeconds = 20;
@@ -59,7 +60,18 @@ bool CarryItems::Wanted(const Situation& now) {
   carried_ = carry->count();
   Nearest nearest{now};
   bool fetching = carry->isEmpty();
-  if (fetching) {
+  // A load is taken whole: while the player stands at the stack it is filling from, the carry
+  // has room and the stack still gives, it waits there for the rest.
+  if (!fetching && fetching_ && carry->HaveSpace() && now.gameSeconds - lastActed_ <= kResumeSeconds) {
+    for (game::SpawnAndStack* stack : now.world.FindAll<game::SpawnAndStack>()) {
+      if (PathOf(stack->object()) != target_ || stack->Count() == 0) continue;
+      engine::Object* zone = StandZone(stack->object());
+      // The player's body takes from the zone before its middle is inside.
+      if (zone != nullptr && InsideZone(*zone, now.PlayerAt(), -kBody)) nearest.Offer(stack->object());
+    }
+    fetching = nearest.best != nullptr;
+  }
+  if (fetching && nearest.best == nullptr) {
     if (now.gameSeconds < restUntil_) return false;
     for (game::SpawnAndStack* stack : now.world.FindAll<game::SpawnAndStack>()) {
       if (stack->IsMoneyStack || !stack->enabled()) continue;
@@ -67,7 +79,7 @@ bool CarryItems::Wanted(const Situation& now) {
       if (stack->Count() >= std::min(carry->MaxCapacity(), stack->MaxCapacity()))
         nearest.Offer(stack->object());
     }
-  } else {
+  } else if (!fetching) {
     for (game::ObjectGetter* getter : now.world.FindAll<game::ObjectGetter>()) {
       if (getter->enabled() && Takes(*getter, *carry)) nearest.Offer(getter->object());
     }
@@ -100,7 +112,7 @@ void CarryItems::Act(const Situation& now, Hands& hands) {
     return;
   }
   engine::Vec3 centre = zone_->transform().position();
-  hands.Stick(support::StickToward(now.world, now.PlayerAt(), centre, 0));
+  hands.Stick(StickOnRoute(now.world, now.PlayerAt(), centre, 0));
   if (walk_.Blocked(now, kBlockedSeconds)) now.memory.avoidUntil[target_] = now.gameSeconds + kAvoidSeconds;
 }
 

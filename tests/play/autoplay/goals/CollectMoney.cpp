@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "autoplay/Pads.h"
+#include "autoplay/Route.h"
 #include "engine/scene/Object.h"
-#include "support/Steering.h"
 
 namespace autoplay {
 
@@ -35,7 +35,7 @@ bool CollectMoney::Wanted(const Situation& now) {
 }
 
 void CollectMoney::Act(const Situation& now, Hands& hands) {
-  engine::Vec2 stick = support::StickToward(now.world, now.PlayerAt(), position_, kNear);
+  engine::Vec2 stick = StickOnRoute(now.world, now.PlayerAt(), position_, kNear);
   hands.Stick(stick);
   if (stick != engine::Vec2(0, 0)) return;
   if (arrived_ < 0) arrived_ = now.gameSeconds;

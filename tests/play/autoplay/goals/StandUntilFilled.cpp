@@ -10,7 +10,7 @@ constexpr double kAvoidSeconds = 20;
 }  // namespace
 
 bool StandUntilFilled::Wanted(const Situation& now) {
-  for (const Pad& pad : FindPads(now.world)) {
+  for (const Pad& pad : PadsOf(now)) {
     if (!StandsOn(now, pad) || now.memory.Avoids(pad.path, now.gameSeconds)) continue;
     if (pad.path != pad_ || pad.count != count_) {
       pad_ = pad.path;

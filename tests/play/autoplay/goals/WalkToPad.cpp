@@ -1,7 +1,9 @@
 #include "autoplay/goals/WalkToPad.h"
 
 #include "autoplay/Pads.h"
-#include "support/Steering.h"
+
+#include <map>
+#include "autoplay/Route.h"
 
 namespace autoplay {
 
@@ -11,8 +13,25 @@ constexpr double kAvoidSeconds = 10;
 }  // namespace
 
 bool WalkToPad::Wanted(const Situation& now) {
-  std::vector<Pad> pads = FindPads(now.world);
-  const Pad* nearest = Nearest(now, pads);
+  std::vector<Pad> pads = PadsOf(now);
+  const Pad* nearest = nullptr;
+  if (serving_) {
+    // The service goes to the pad that has waited longest (a dirty station, a hobo at a
+    // reception), so that a busy pad near the player does not keep it from the others.
+    std::erase_if(pads, [](const Pad& pad) { return !pad.serves; });
+    std::map<std::string, double> seen;
+    for (const Pad& pad : pads) {
+      auto found = waitingSince_.find(pad.path);
+      seen[pad.path] = found != waitingSince_.end() ? found->second : now.gameSeconds;
+    }
+    waitingSince_ = std::move(seen);
+    for (const Pad& pad : pads) {
+      if (now.memory.Avoids(pad.path, now.gameSeconds)) continue;
+      if (nearest == nullptr || waitingSince_[pad.path] < waitingSince_[nearest->path]) nearest = &pad;
+    }
+  } else {
+    nearest = Nearest(now, pads);
+  }
   if (nearest == nullptr) return false;
   if (nearest->path != target_) {
     target_ = nearest->path;
@@ -23,7 +42,7 @@ bool WalkToPad::Wanted(const Situation& now) {
 }
 
 void WalkToPad::Act(const Situation& now, Hands& hands) {
-  hands.Stick(support::StickToward(now.world, now.PlayerAt(), position_, 0.2f));
+  hands.Stick(StickOnRoute(now.world, now.PlayerAt(), position_, 0.2f));
   if (walk_.Blocked(now, kBlockedSeconds)) now.memory.avoidUntil[target_] = now.gameSeconds + kAvoidSeconds;
 }
 

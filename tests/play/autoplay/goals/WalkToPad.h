@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "autoplay/Goal.h"
@@ -7,11 +8,14 @@
 
 namespace autoplay {
 
-/// Walks to the nearest pad that can be filled now. When the way is blocked (the player has
-/// not moved for a while) that pad is left alone for a time.
+/// Walks to the nearest pad that can be filled now, or with `serving` only to the pads of the
+/// shelter's service (reception pads with a hobo waiting, clearing pads of dirty stations), which
+/// come before collecting money. When the way is blocked (the player has not moved for a
+/// while) that pad is left alone for a time.
 class WalkToPad : public Goal {
  public:
-  std::string_view Name() const override { return "walk to the nearest pad"; }
+  explicit WalkToPad(bool serving = false) : serving_(serving) {}
+  std::string_view Name() const override { return serving_ ? "serve the zones" : "walk to the nearest pad"; }
   bool Wanted(const Situation& now) override;
   void Act(const Situation& now, Hands& hands) override;
 
@@ -19,6 +23,9 @@ class WalkToPad : public Goal {
   std::string target_;
   engine::Vec3 position_{0};
   WalkWatch walk_;
+  bool serving_;
+  /// When each service pad was first seen waiting, by path.
+  std::map<std::string, double> waitingSince_;
 };
 
 }  // namespace autoplay

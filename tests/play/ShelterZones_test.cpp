@@ -1,0 +1,84 @@
+// The first shelter's need-service zones as shipped: bought rooms stand in the walkers' way,
+// hobos come, are served and pay, and a hired cleaner cleans what they leave dirty.
+#include <gtest/gtest.h>
+
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/scene/World.h"
+#include "game/economy/money_stacks/MoneyStack.h"
+#include "game/shelter/points/EventPoint.h"
+#include "game/shelter/rooms/RoomController.h"
+#include "game/shelter/zones/Event.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class ShelterZones : public support::GameFixture {
+ protected:
+  void Open(const std::string& room) {
+    engine::Object* found = nullptr;
+    for (auto* controller : world->FindAll<game::RoomController>(true)) {
+      if (controller->object().name == room) found = &controller->object();
+    }
+    ASSERT_NE(found, nullptr) << room;
+    found->GetComponent<game::RoomController>()->OpenRoom();
+  }
+  game::EventPoint& Station(const std::string& name) { return *Find(name).GetComponent<game::EventPoint>(); }
+  template <typename Done>
+  bool StepUntil(Done&& done, double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      if (done()) return true;
+      StepFrames(1);
+    }
+    return done();
+  }
+};
+
+TEST_F(ShelterZones, ABoughtRoomsFurnitureAndWallsAreOffTheWalkersFloor) {
+  BootShipped("FlopHouse1");
+  auto& navigation = world->GetSystem<engine::NavigationSystem>();
+  const engine::Vec3 table{-3.9f, 0, -1.2f};
+  const engine::Vec3 partition{-5.5f, 0, -2.35f};
+  Step(0.5);
+  EXPECT_TRUE(navigation.mesh().IsOnMesh(table)) << "the kitchen is not bought yet";
+  EXPECT_TRUE(navigation.mesh().IsOnMesh(partition));
+  Open("Kitchen");
+  StepFrames(2);
+  EXPECT_FALSE(navigation.mesh().IsOnMesh(table));
+  EXPECT_FALSE(navigation.mesh().IsOnMesh(partition));
+  EXPECT_TRUE(navigation.mesh().IsOnMesh({-3.05f, 0, -1.2f})) << "the stool stays walkable, to sit on";
+}
+
+TEST_F(ShelterZones, HobosComeToAnOpenZoneAreServedAndPayIntoItsStack) {
+  BootShipped("FlopHouse1");
+  Open("Kitchen");
+  auto* zone = Find("Kitchen Zone").GetComponent<game::Event>();
+  EXPECT_TRUE(zone->isOpened);
+  auto* stack = zone->MoneyStack.Get();
+  ASSERT_NE(stack, nullptr);
+  game::EventPoint& stool = Station("Stool 1");
+  ASSERT_TRUE(StepUntil([&] { return stool.ActorIsWorking; }, 40)) << "a hobo sits down to eat";
+  EXPECT_GE(stack->MoneyAmount, 1) << "the room paid when it sent the hobo";
+  int before = stack->MoneyAmount;
+  ASSERT_TRUE(StepUntil([&] { return !stool.ActorIsWorking; }, 10));
+  EXPECT_GE(stack->MoneyAmount, before + 2) << "and again when the meal was over";
+}
+
+TEST_F(ShelterZones, AHiredCleanerCleansADirtyStationOnItsPad) {
+  BootShipped("FlopHouse1");
+  Open("Kitchen");
+  game::EventPoint& stool = Station("Stool 2");
+  Step(0.5);
+  stool.CloseEventPoint();
+  StepFrames(1);
+  EXPECT_TRUE(Find("Stool 2/Clearing Pad").activeInHierarchy()) << "dirt and its pad show";
+  engine::Object* cleaner = nullptr;
+  for (engine::Transform* root : world->activeScene().roots()) {
+    if (root->object().name == "West Cleaner") cleaner = &root->object();
+  }
+  ASSERT_NE(cleaner, nullptr);
+  cleaner->SetActive(true);
+  EXPECT_TRUE(StepUntil([&] { return !stool.isInactive; }, 30)) << "the cleaner walked over and cleaned it";
+  EXPECT_EQ(world->Find("Clearing Pad"), nullptr) << "no pad is left showing";
+}
+
+}  // namespace
