@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "game/boot/Boot.h"
+#include "game/boot/ContentFolder.h"
 #include "game/boot/GameTypes.h"
 #include "platform/device/FilePreferences.h"
 #include "platform/device/FileStorage.h"
@@ -36,18 +38,6 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
-
-/// The content beside the program when run from the build, or in the installed share folder.
-std::filesystem::path FindContent(const char* argv0) {
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
-  if (error) self = std::filesystem::absolute(argv0);
-  std::filesystem::path folder = self.parent_path();
-  for (const auto& candidate : {folder / "content", folder / ".." / "share" / "shelter" / "content"}) {
-    if (std::filesystem::exists(candidate / "BuildList.json", error)) return candidate;
-  }
-  return folder / "content";
-}
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "shelter: %s\n", message.c_str());
@@ -86,7 +76,15 @@ int main(int argc, char** argv) {
     return Fail("--size must be WIDTHxHEIGHT, such as 540x960, not \"" + size + "\"");
   }
   glm::ivec2 windowSize{std::stoi(match[1]), std::stoi(match[2])};
-  std::filesystem::path content = FindContent(argv[0]);
+  std::filesystem::path program = game::ContentFolder::Program(argv[0]);
+  std::optional<std::filesystem::path> found = game::ContentFolder::Find(program);
+  if (!found) {
+    std::string looked;
+    for (const auto& candidate : game::ContentFolder::Candidates(program))
+      looked += "\n  " + candidate.string();
+    return Fail("found no content; looked in:" + looked);
+  }
+  const std::filesystem::path& content = *found;
 
   if (checkContent) {
     auto problems =

@@ -101,6 +101,7 @@ local exitOf(exit) =
     {
       objects: leading + [
         s.object('Sun', [{ type: 'SceneLight', background: p.sky, shadowStrength: 0.55 }], rotation=[55, -35, 0]),
+        s.object('Background Music', [{ type: 'AudioSource', clip: 'music', music: true, playOnStart: true, volume: 0.45 }]),
         // The camera director and its cameras; the first rig of a run lasts it, a later one leaves.
         s.object('Camera Rig', [{
           type: 'CameraManager',

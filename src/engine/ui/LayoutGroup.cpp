@@ -72,8 +72,11 @@ void LayoutGroup::Arrange(RectTransform& self, const ITextMeasure& measure) {
   int across = 1 - axis;
   bool controlAlong = vertical() ? controlChildHeight : controlChildWidth;
   bool controlAcross = vertical() ? controlChildWidth : controlChildHeight;
+  // The alignments run left to right along each row, rows from the top.
   auto index = static_cast<int>(childAlignment);
-  glm::vec2 align(static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f);
+  int column = index % 3;
+  int row = index / 3;
+  glm::vec2 align(static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f);
 
   std::vector<RectTransform*> children = ActiveChildren(transform());
   std::vector<glm::vec2> sizes;

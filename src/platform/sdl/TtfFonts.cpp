@@ -27,7 +27,8 @@ engine::Image ToImage(SDL_Surface* surface) {
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row =
         static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    std::copy(row, row + rgba->w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    const std::ptrdiff_t width = static_cast<std::ptrdiff_t>(rgba->w) * 4;
+    std::copy(row, row + width, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * width);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
@@ -135,7 +136,8 @@ std::optional<GlyphBitmap> TtfFonts::Render(char32_t codepoint, int pixelSize, i
     // The emoji face's ascent sits a little high beside letters; centre the icon on the text's
     // x-height instead.
     TTF_Font* text = impl_->Text(pixelSize);
-    const float textAscent = text != nullptr ? static_cast<float>(TTF_FontAscent(text)) : pixelSize;
+    const float textAscent =
+        text != nullptr ? static_cast<float>(TTF_FontAscent(text)) : static_cast<float>(pixelSize);
     glyph.offset = {
         0.0f, -textAscent * 0.5f - static_cast<float>(h) * 0.5f + static_cast<float>(pixelSize) * 0.12f};
     return glyph.image.Empty() ? std::nullopt : std::optional<GlyphBitmap>(std::move(glyph));
