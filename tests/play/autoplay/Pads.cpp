@@ -55,7 +55,9 @@ std::vector<Pad> FindPads(engine::World& world) {
   return pads;
 }
 
-std::vector<Pad> PadsOf(const Situation& now) { return now.pads != nullptr ? *now.pads : FindPads(now.world); }
+std::vector<Pad> PadsOf(const Situation& now) {
+  return now.pads != nullptr ? *now.pads : FindPads(now.world);
+}
 
 std::vector<engine::Object*> FindByComponent(engine::World& world,
                                              const std::vector<std::string>& typeNames) {
