@@ -6,6 +6,9 @@
 #include "game/kit/movement/MovementController.h"
 #include "game/meta/dev_tools/DebugComponents.h"
 #include "game/meta/dev_tools/DevToolsController.h"
+#include "game/shelter/incidents/FireIncident.h"
+#include "game/shelter/incidents/IncidentsManager.h"
+#include "support/ExpectLog.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -44,6 +47,40 @@ TEST_F(DevTools, ThePanelIsOffInTheShippedGameAndItsCheatsWorkOnThePlayer) {
   EXPECT_TRUE(collider.isTrigger) << "the player walks through walls";
   tools.GhostMode();
   EXPECT_FALSE(collider.isTrigger);
+}
+
+TEST_F(DevTools, StartByNameReachesTheSchedulerOfEachLoadedFloorAndOnlyLogsWhereThereIsNone) {
+  BootShipped("FlopHouse1");
+  Step(1);
+  engine::Object* made = world->services.Get<engine::Assets>()->Instantiate("UI/Common/DevTools");
+  ASSERT_NE(made, nullptr);
+  world->KeepAcrossLoads(*made);
+  Step(0.1);
+  auto& tools = *made->GetComponent<DevToolsController>();
+  support::ExpectLog::Error(" Not Found");
+  tools.StartIncidentByName("Fire Incident");  // the first shelter has no scheduler
+
+  auto load = [&](const std::string& scene) {
+    world->buildList.push_back(scene);
+    ASSERT_TRUE(world->LoadScene(scene));
+    StepFrames(3);
+    ASSERT_EQ(world->activeScene().name(), scene);
+  };
+  load("IncidentYard");
+  auto* fire = world->FindFirst<FireIncident>();
+  ASSERT_NE(fire, nullptr);
+  tools.StartIncidentByName("No Such Incident");
+  EXPECT_FALSE(fire->Activated);
+  tools.StartIncidentByName("Fire Incident");
+  EXPECT_TRUE(fire->Activated) << "started at once, before its turn in the cycle";
+
+  load("EventsDemo");
+  auto* scheduler = IncidentsManager::Instance(*world);
+  ASSERT_NE(scheduler, nullptr);
+  tools.StartEventByName("No Such Event");
+  EXPECT_FALSE(scheduler->eventActive);
+  tools.StartEventByName("Emergency Room");
+  EXPECT_TRUE(scheduler->eventActive);
 }
 
 TEST(FpsCounter, ColoursHalfWayAtThirtyFiveAndKeepsItsTextWithoutARate) {
