@@ -156,6 +156,7 @@ local exitOf(exit) =
           s.object('Walk', [{ type: 'Interact', Events: [s.call('Player', 'ActivateSpeedBoost', component='TopDownCharacterMovementControllerRb', arg=false)] }]),
         ], position=playerPosition, layer='PLAYER'),
         carry.hud(),
+        (import 'lib/level_rewards.libsonnet').manager(),
       ]
       + [exitOf(e) for e in exits]
       + [

@@ -1,5 +1,6 @@
 #include "game/boot/Client.h"
 
+#include "game/boot/MetaUnlockTargets.h"
 #include "game/boot/SoftMoneyPurse.h"
 
 #include "engine/content/Assets.h"
@@ -32,10 +33,15 @@
 #include "game/meta/boosts/CapacityBoosts.h"
 #include "game/meta/boosts/SpeedBoostFeature.h"
 #include "game/meta/crew_speed/BotsSpeedFeature.h"
+#include "game/meta/daily_rewards/DailyRewardFeature.h"
+#include "game/meta/daily_tasks/DailyTaskFeature.h"
 #include "game/meta/delayed_unlocks/DelayedUnlockerFeature.h"
 #include "game/meta/delayed_unlocks/LoadingScreen.h"
 #include "game/meta/delayed_unlocks/SettingsFeature.h"
 #include "game/meta/endless_offer/EndlessOfferFeature.h"
+#include "game/meta/level_rewards/LevelRestartProvider.h"
+#include "game/meta/offline_income/OfflineIncomeFeature.h"
+#include "game/meta/progression/PlayerProgressionFeature.h"
 #include "game/meta/shop/ShopFeature.h"
 #include "game/meta/showcase/PurchaseRewardFeature.h"
 #include "game/meta/special_offers/SituationalShowFeature.h"
@@ -130,6 +136,8 @@ void Client::FeatureBindings() {
   _settingsFeature = settings.get();
   auto level = std::make_unique<LevelFeature>();
   _levelFeature = level.get();
+  auto offlineIncome = std::make_unique<OfflineIncomeFeature>();
+  _offlineIncomeFeature = offlineIncome.get();
   auto hints = std::make_unique<HintsFeature>();
   _hintsFeature = hints.get();
   auto shop = std::make_unique<ShopFeature>();
@@ -150,6 +158,10 @@ void Client::FeatureBindings() {
   _bannerFeature = banner.get();
   auto playerBoost = std::make_unique<PlayerBoostFeature>();
   _playerBoostFeature = playerBoost.get();
+  auto progression = std::make_unique<PlayerProgressionFeature>();
+  _playerProgressionFeature = progression.get();
+  auto dailyTasks = std::make_unique<DailyTaskFeature>();
+  _dailyTaskFeature = dailyTasks.get();
 
   std::vector<FeatureBinding> features;
   // Made here and never initialised: it only records the pads that report.
@@ -157,6 +169,7 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
   features.push_back(FeatureBinding::Of(std::move(settings)));
   features.push_back(FeatureBinding::Of(std::move(level)));
+  features.push_back(FeatureBinding::Of<OfflineIncomeFeature, IOfflineIncomeStart>(std::move(offlineIncome)));
   features.push_back(FeatureBinding::Of(std::move(hints)));
   features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
   features.push_back(FeatureBinding::Of(std::move(endlessOffer)));
@@ -167,9 +180,14 @@ void Client::FeatureBindings() {
   features.push_back(FeatureBinding::Of(std::move(loadingScreen)));
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
   features.push_back(FeatureBinding::Of(std::move(banner)));
+  features.push_back(
+      FeatureBinding::Of<PlayerProgressionFeature, IPlayerProgression>(std::move(progression)));
+  features.push_back(FeatureBinding::Of<DailyTaskFeature, IDailyTaskProgress>(std::move(dailyTasks)));
+  features.push_back(FeatureBinding::Of(std::make_unique<StarAnimationFeature>()));
   // The features the container makes itself, when first asked for.
-  FeatureInstaller(std::move(features), [](engine::Services& services) {
+  FeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
+    services.BindLazy<DailyRewardFeature, IDailyBonus>();
     services.BindLazy<SituationalShowFeature>();
     services.BindLazy<SpeedBoostFeature>();
     services.BindLazy<RewardsValueFeature>();
@@ -177,6 +195,7 @@ void Client::FeatureBindings() {
     services.BindLazy<WorkerCapacityBoostFeature>();
     services.BindLazy<BotsSpeedFeature, IBotsSpeed>();
     services.BindLazy<PurchaseRewardFeature>();
+    services.Own<MetaUnlockTargets, IDelayedUnlockTargets>(std::make_unique<MetaUnlockTargets>(world()));
   }).InstallBindings(world().services, queued_);
 }
 
@@ -216,6 +235,7 @@ void Client::InitInitializableFeatures() {
   if (_levelFeature != nullptr)
     _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
                                                 : nullptr);
+  if (_offlineIncomeFeature != nullptr) _offlineIncomeFeature->Initialize();
   if (_shopFeature != nullptr) _shopFeature->Initialize();
   if (_endlessOfferFeature != nullptr) _endlessOfferFeature->Initialize();
   if (_hintsFeature != nullptr) _hintsFeature->Initialize();
@@ -223,10 +243,12 @@ void Client::InitInitializableFeatures() {
   if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
   if (_bannerFeature != nullptr) _bannerFeature->Initialize();
+  if (_playerProgressionFeature != nullptr) _playerProgressionFeature->Initialize();
   if (_fadeObjectBlockingPlayerFeature != nullptr) {
     _fadeObjectBlockingPlayerFeature->Initialize(
         assets != nullptr ? assets->Load<FadeObjectsSettingsModel>("FadeObjectsSettings") : nullptr);
   }
+  if (_dailyTaskFeature != nullptr) _dailyTaskFeature->Initialize();
 }
 
 void Client::StartContainerServices() {
@@ -287,6 +309,9 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_hintsFeature)
       .Service(&Client::_levelFeature)
       .Service(&Client::_bannerFeature)
+      .Service(&Client::_dailyTaskFeature)
+      .Service(&Client::_playerProgressionFeature)
+      .Service(&Client::_offlineIncomeFeature)
       .Service(&Client::_shopFeature)
       .Service(&Client::_delayedUnlockerFeature)
       .Service(&Client::_settingsFeature)

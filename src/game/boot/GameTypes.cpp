@@ -51,9 +51,14 @@
 #include "game/kit/timed/TimedTypes.h"
 #include "game/meta/boosts/BoostsTypes.h"
 #include "game/meta/crew_speed/CrewSpeedTypes.h"
+#include "game/meta/daily_rewards/DailyRewardsTypes.h"
+#include "game/meta/daily_tasks/DailyTasksTypes.h"
 #include "game/meta/delayed_unlocks/DelayedUnlocksTypes.h"
 #include "game/meta/dev_tools/DevToolsTypes.h"
 #include "game/meta/endless_offer/EndlessOfferTypes.h"
+#include "game/meta/level_rewards/LevelRewardsTypes.h"
+#include "game/meta/offline_income/OfflineIncomeTypes.h"
+#include "game/meta/progression/ProgressionTypes.h"
 #include "game/meta/shop/ShopTypes.h"
 #include "game/meta/showcase/ShowcaseTypes.h"
 #include "game/meta/special_offers/SpecialOffersTypes.h"
@@ -128,6 +133,11 @@ void RegisterGameTypes(engine::World& world) {
   RegisterWorkerTypes(world.types);
   RegisterEventsTypes(world.types);
   RegisterCrewSpeedTypes(world.types);
+  RegisterDailyTasksTypes(world.types);
+  RegisterDailyRewardsTypes(world.types);
+  RegisterOfflineIncomeTypes(world.types);
+  RegisterLevelRewardsTypes(world.types);
+  RegisterProgressionTypes(world.types);
   RegisterBoostsTypes(world.types);
   RegisterShowcaseTypes(world.types);
   RegisterSpecialOffersTypes(world.types);

@@ -1,0 +1,13 @@
+#include "game/meta/offline_income/OfflineIncomeTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/meta/offline_income/OfflineIncomeController.h"
+#include "game/meta/offline_income/OfflineIncomeFeature.h"
+
+namespace game {
+
+void RegisterOfflineIncomeTypes(engine::TypeRegistry& types) {
+  types.Add<OfflineIncomeModel>().Add<OfflineIncomeFeature>().Add<OfflineIncomeController>();
+}
+
+}  // namespace game
