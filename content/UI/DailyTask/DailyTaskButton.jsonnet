@@ -38,7 +38,6 @@ local root = 'DailyTaskButton';
     s.object('Hand', [
       ui.place([1, 0.5], [110, 110], [60, 30]),
       ui.label('👈', size=84),
-      { type: 'HintHandController' },
     ], active=false),
   ]),
 }

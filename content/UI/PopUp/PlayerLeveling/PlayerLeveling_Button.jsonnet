@@ -33,7 +33,6 @@ local root = 'PlayerLeveling_Button';
     s.object('Hand', [
       ui.place([1, 0.5], [110, 110], [60, 30]),
       ui.label('👈', size=84),
-      { type: 'HintHandController' },
     ], active=false),
   ]),
 }

@@ -39,7 +39,7 @@ local pad(name, height, big) =
         ui.label('level 2', size=36, colour=p.woodDark) + { horizontal: 'start' },
       ]),
       s.object('Description', [
-        ui.place([0, 1], [420, 60], [190, if big then -40 else -22], pivot=[0, 1]),
+        ui.place([0, 1], [340, 60], [190, if big then -40 else -22], pivot=[0, 1]),
         ui.label('', size=40, colour=p.ink) + { horizontal: 'start', autoSize: true },
       ]),
       s.object('Value', [
@@ -103,7 +103,7 @@ local pad(name, height, big) =
         ui.button([]),
       ], [
         s.object('Text', [ui.stretch(), ui.label('Upgrade', size=56, outline=p.ink, outlineWidth=5)]),
-        s.object('Hand', [ui.place([1, 0.5], [120, 120], [40, 50]), ui.label('👆', size=90), { type: 'HintHandController' }], active=false),
+        s.object('Hand', [ui.place([1, 0.5], [120, 120], [40, 50]), ui.label('👆', size=90)], active=false),
       ]),
       s.object('Close', [
         ui.place([1, 0], [128, 128], [-84, 84]),

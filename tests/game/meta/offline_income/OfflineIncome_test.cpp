@@ -92,6 +92,9 @@ TEST_F(OfflineIncome, TheGemsAreSpentOnceAndOnlyForAnIncomeStillOwed) {
   ASSERT_NE(Popup(), nullptr);
   const uint64_t money = Money();
   const uint64_t gems = Gems();
+  // A pause before the claim must not use up the save that the quit after it needs.
+  world->ApplicationPause(true);
+  world->ApplicationPause(false);
   engine::Vec2 paid = CentreOf(std::string(kPanel) + "/Gems/Button");
   engine::Vec2 free = CentreOf(std::string(kPanel) + "/Free/Button");
   Tap(paid);
@@ -102,7 +105,8 @@ TEST_F(OfflineIncome, TheGemsAreSpentOnceAndOnlyForAnIncomeStillOwed) {
   EXPECT_EQ(Money(), money + 1210);
   EXPECT_EQ(Popup(), nullptr);
 
-  // A popup whose moment has gone (paid elsewhere) takes no gems.
+  // The quit after that claim keeps a moment, so the next absence pays; a popup whose moment
+  // has gone (paid elsewhere) takes no gems.
   AwayFor(5 * kHour);
   ASSERT_NE(Popup(), nullptr);
   Saves().DeleteKey("LastExitTime", game::SaveFileVariant::FlopHouseSpecific);

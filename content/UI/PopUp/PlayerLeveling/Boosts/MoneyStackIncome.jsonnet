@@ -1,2 +1,2 @@
 // The More from money stacks pad of the progression chain.
-{ type: 'BoostPadModel', boostType: 'MoneyStackIncome', isBig: false, icon: '💵', valueSuffix: '%', description: 'More from money stacks' }
+{ type: 'BoostPadModel', boostType: 'MoneyStackIncome', isBig: false, icon: '💵', valueSuffix: '%', description: 'Stack income' }
