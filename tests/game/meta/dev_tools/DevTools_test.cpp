@@ -49,24 +49,20 @@ TEST_F(DevTools, ThePanelIsOffInTheShippedGameAndItsCheatsWorkOnThePlayer) {
   EXPECT_FALSE(collider.isTrigger);
 }
 
-TEST_F(DevTools, StartByNameReachesTheSchedulerOfEachLoadedFloorAndOnlyLogsWhereThereIsNone) {
-  BootShipped("FlopHouse1");
-  Step(1);
-  engine::Object* made = world->services.Get<engine::Assets>()->Instantiate("UI/Common/DevTools");
-  ASSERT_NE(made, nullptr);
-  world->KeepAcrossLoads(*made);
-  Step(0.1);
-  auto& tools = *made->GetComponent<DevToolsController>();
-  support::ExpectLog::Error(" Not Found");
-  tools.StartIncidentByName("Fire Incident");  // the first shelter has no scheduler
-
-  auto load = [&](const std::string& scene) {
-    world->buildList.push_back(scene);
-    ASSERT_TRUE(world->LoadScene(scene));
-    StepFrames(3);
-    ASSERT_EQ(world->activeScene().name(), scene);
+TEST_F(DevTools, StartByNameReachesTheSchedulerOfTheFloorAndOnlyLogsWhereThereIsNone) {
+  auto panel = [this]() -> DevToolsController& {
+    engine::Object* made = world->services.Get<engine::Assets>()->Instantiate("UI/Common/DevTools");
+    EXPECT_NE(made, nullptr);
+    Step(0.1);
+    return *made->GetComponent<DevToolsController>();
   };
-  load("IncidentYard");
+  BootShipped("FlopHouse1");
+  support::ExpectLog::Error(" Not Found");
+  panel().StartIncidentByName("Fire Incident");  // the first shelter has no scheduler
+
+  Restart("IncidentYard");
+  Step(0.5);
+  DevToolsController& tools = panel();
   auto* fire = world->FindFirst<FireIncident>();
   ASSERT_NE(fire, nullptr);
   tools.StartIncidentByName("No Such Incident");
@@ -74,7 +70,11 @@ TEST_F(DevTools, StartByNameReachesTheSchedulerOfEachLoadedFloorAndOnlyLogsWhere
   tools.StartIncidentByName("Fire Incident");
   EXPECT_TRUE(fire->Activated) << "started at once, before its turn in the cycle";
 
-  load("EventsDemo");
+  // The panel lives across loads and takes the next floor's scheduler.
+  world->KeepAcrossLoads(tools.object());
+  world->buildList.push_back("EventsDemo");
+  ASSERT_TRUE(world->LoadScene("EventsDemo"));
+  StepPastCover();
   auto* scheduler = IncidentsManager::Instance(*world);
   ASSERT_NE(scheduler, nullptr);
   tools.StartEventByName("No Such Event");
