@@ -13,10 +13,10 @@ FilePreferences::FilePreferences(engine::IStorage& storage, std::string fileName
   Load();
 }
 
-std::string FilePreferences::DamagedName() const {
+std::string FilePreferences::DamagedName(int attempt) const {
   auto dot = fileName_.rfind('.');
   std::string stem = dot == std::string::npos || dot == 0 ? fileName_ : fileName_.substr(0, dot);
-  return stem + ".damaged.json";
+  return attempt <= 1 ? stem + ".damaged.json" : stem + ".damaged-" + std::to_string(attempt) + ".json";
 }
 
 void FilePreferences::Load() {
@@ -28,10 +28,24 @@ void FilePreferences::Load() {
   }
   auto root = nlohmann::json::parse(*text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
-    auto moved = storage_.Rename(fileName_, DamagedName());
+    // An earlier damaged copy is never replaced by a later one.
+    constexpr int kMostKeptAside = 100;
+    for (int attempt = 1; attempt <= kMostKeptAside; ++attempt) {
+      if (storage_.Exists(DamagedName(attempt))) continue;
+      auto moved = storage_.Rename(fileName_, DamagedName(attempt));
+      if (moved) {
+        engine::Log::Warning("[FilePreferences] '{}' is damaged; using defaults (kept as '{}')", fileName_,
+                             DamagedName(attempt));
+        return;
+      }
+      engine::Log::Warning("[FilePreferences] '{}' is damaged; using defaults; could not keep it aside: {}",
+                           fileName_, moved.error);
+      keepFile_ = true;
+      return;
+    }
     engine::Log::Warning(
-        "[FilePreferences] '{}' is damaged; using defaults{}", fileName_,
-        moved ? " (kept as '" + DamagedName() + "')" : "; could not keep it: " + moved.error);
+        "[FilePreferences] '{}' is damaged; using defaults; too many damaged copies are kept", fileName_);
+    keepFile_ = true;
     return;
   }
   for (const auto& [key, value] : root.items()) {
@@ -107,6 +121,10 @@ void FilePreferences::Delete(std::string_view key) {
 void FilePreferences::DeleteAll() { values_.clear(); }
 
 bool FilePreferences::Save() {
+  if (keepFile_) {
+    engine::Log::Warning("[FilePreferences] Not saved: the damaged '{}' would be written over", fileName_);
+    return false;
+  }
   nlohmann::json root = nlohmann::json::object();
   for (const auto& entry : values_) {
     auto& slot = root[entry.first];

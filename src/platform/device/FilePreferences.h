@@ -10,8 +10,10 @@
 namespace platform {
 
 /// Preferences kept as one JSON object in the data folder, replaced whole on every save. A file
-/// that cannot be understood is moved aside to `<stem>.damaged.json`, where it can still be looked
-/// at, with a warning, and the game starts from the defaults.
+/// that cannot be understood is moved aside to `<stem>.damaged.json` (or, when that is taken by
+/// an earlier one, `<stem>.damaged-2.json` and so on), where it can still be looked at, with a
+/// warning, and the game starts from the defaults. When it cannot be moved aside, it is never
+/// written over.
 class FilePreferences : public engine::IPreferences {
  public:
   /// Reads `fileName` from `storage` at once; the storage must outlive this object.
@@ -28,8 +30,8 @@ class FilePreferences : public engine::IPreferences {
   void DeleteAll() override;
   bool Save() override;
 
-  /// The name a damaged file is moved to.
-  std::string DamagedName() const;
+  /// The name a damaged file is moved to; later ones get the next free `attempt`.
+  std::string DamagedName(int attempt = 1) const;
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -39,6 +41,8 @@ class FilePreferences : public engine::IPreferences {
   engine::IStorage& storage_;
   std::string fileName_;
   std::map<std::string, Value, std::less<>> values_;
+  /// The file could not be read nor moved aside: saving would destroy it.
+  bool keepFile_ = false;
 };
 
 }  // namespace platform

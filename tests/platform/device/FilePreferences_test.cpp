@@ -87,6 +87,26 @@ TEST(FilePreferences, ADamagedFileIsKeptAsideAndDefaultsAreUsed) {
   }
 }
 
+TEST(FilePreferences, EachDamagedFileIsKeptApartAndOneThatCannotBeIsNeverWrittenOver) {
+  MemoryStorage storage;
+  for (const char* text : {"{\"first\"", "[\"second\"]", "third"}) {
+    ASSERT_TRUE(storage.Write("preferences.json", text));
+    FilePreferences preferences(storage);
+  }
+  EXPECT_EQ(storage.Read("preferences.damaged.json"), "{\"first\"");
+  EXPECT_EQ(storage.Read("preferences.damaged-2.json"), "[\"second\"]");
+  EXPECT_EQ(storage.Read("preferences.damaged-3.json"), "third");
+
+  // Nowhere to keep it: the damaged file stays, and saving refuses to replace it.
+  ASSERT_TRUE(storage.Write("preferences.json", "fourth"));
+  storage.SetFull(true);
+  FilePreferences preferences(storage);
+  storage.SetFull(false);
+  preferences.SetInt("coins", 1);
+  EXPECT_FALSE(preferences.Save());
+  EXPECT_EQ(storage.Read("preferences.json"), "fourth");
+}
+
 TEST(FilePreferences, ValuesOfOtherKindsAreDroppedOneByOne) {
   MemoryStorage storage;
   ASSERT_TRUE(storage.Write("preferences.json",
