@@ -58,6 +58,29 @@ TEST_F(EndlessOffer, ClaimsWalkTheChainFillTheBonusBarAndTheFirstChestComesWithT
   EXPECT_NE(world->Find("PurchaseShowcase"), nullptr) << "the first chest opens its showcase";
 }
 
+TEST_F(EndlessOffer, AQuitRightAfterAClaimKeepsTheCardPaidAndTheRowMovedOn) {
+  BootShipped("FlopHouse1");
+  Step(1);
+  Feature().UnlockEndlessOffer();
+  Step(1);
+  TapOn("EndlessOffer_Button");
+  Step(1);
+  ASSERT_NE(world->Find("EndlessOffer"), nullptr);
+  ClaimFirst();
+  const uint64_t gems = game::CurrencyManager::BaseInstance(*world)->Value();
+  game::EndlessOffer_Offer* first = Popup().offers.front().Get();
+  TapOn("EndlessOffer/Panel/Row/" + first->object().name + "/Claim");  // the second card pays a gem
+  EXPECT_EQ(game::CurrencyManager::BaseInstance(*world)->Value(), gems + 1) << "paid at the tap";
+  Restart("FlopHouse1");  // before the row has moved
+  Step(1);
+  EXPECT_EQ(game::CurrencyManager::BaseInstance(*world)->Value(), gems + 1) << "kept, and not paid again";
+  EXPECT_EQ(Feature().LoadProgress(), 2);
+  TapOn("EndlessOffer_Button");
+  Step(1);
+  ASSERT_NE(world->Find("EndlessOffer"), nullptr);
+  EXPECT_EQ(Popup().offers.front()->position, 2) << "the row opens at the first unclaimed card";
+}
+
 TEST(EndlessOfferModelTest, PositionsPastTheListRepeatItsLastCards) {
   game::EndlessOfferModel model;
   for (int i = 0; i < 10; ++i)

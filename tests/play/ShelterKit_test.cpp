@@ -188,6 +188,7 @@ TEST_F(ShelterKit, TheSettingsCornerSwitchesSoundAndVibrationAndTheySurviveARest
   EXPECT_FALSE(shows("Panel")) << "the X closes the panel";
 
   Restart("FlopHouse1");
+  StepPastCover();
   Step(0.5);
   EXPECT_EQ(mixer->VolumeDb(engine::AudioGroup::Music), -60);
   EXPECT_FALSE(game::HapticManager::Instance(*world)->IsHapticOn());

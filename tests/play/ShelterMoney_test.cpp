@@ -38,6 +38,7 @@ TEST_F(ShelterMoney, ThePlayerCollectsTheMoneyStackAndItsCountSurvivesARestart) 
   EXPECT_EQ(stack->Count(), owed);
 
   Restart("FlopHouse1");
+  StepPastCover();
   stack = Find("Money Stack").GetComponent<game::MoneyStack>();
   Step(0.5);
   EXPECT_GE(stack->MoneyAmount, owed) << "uncollected money is kept";

@@ -7,6 +7,7 @@
 #include "game/economy/currencies/CurrencyManager.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/framework/popups/RuntimeUIFeature.h"
+#include "game/framework/save/ISaveFeature.h"
 #include "game/meta/boosts/SpeedBoostFeature.h"
 #include "game/meta/shop/ShopController.h"
 #include "game/meta/shop/ShopFeature.h"
@@ -54,6 +55,44 @@ TEST_F(Shop, TheMoneyPillOpensTheShopAndAGemPackIsClaimedOnceInTheShowcase) {
   Step(1);
   EXPECT_EQ(Gems(), gems + 50);
   EXPECT_FALSE(Open("PurchaseShowcase"));
+  EXPECT_EQ(Rewards().UnpaidShowcases(), 0u);
+}
+
+TEST_F(Shop, DoublePressesOnTheDailyAndMoneyCardsCountAndSpendOnce) {
+  BootShipped("FlopHouse1");
+  Step(2);
+  // The day's free gift, pressed twice as the shop closes, counts one take.
+  TapOn("--CURRENCIES--/Money");
+  Step(1);
+  ASSERT_TRUE(Open("Shop_Main_popup"));
+  TapOn("Shop_Main_popup/Panel/List/Content/--DailyOffers--/Daily/Buy");
+  TapOn("Shop_Main_popup/Panel/List/Content/--DailyOffers--/Daily/Buy");
+  Step(1);
+  EXPECT_EQ(Rewards().UnpaidShowcases(), 1u);
+  auto* saves = world->services.Get<game::ISaveFeature>();
+  EXPECT_EQ(saves->Load<int>("DailyOfferGems", 0, game::SaveFileVariant::FlopHouseSpecific), 1);
+  Step(1);
+  uint64_t gems = Gems();
+  TapOn("PurchaseShowcase/Panel/Claim");
+  Step(1);
+  EXPECT_EQ(Gems(), gems + 5);
+
+  // Money for gems, pressed twice: the price is taken once and one showcase pays.
+  game::CurrencyManager::BaseInstance(*world)->Add(7, "test");
+  gems = Gems();
+  TapOn("--CURRENCIES--/Money");
+  Step(1);
+  ASSERT_TRUE(Open("Shop_Main_popup"));
+  TapOn("Shop_Main_popup/Panel/List/Content/--MoneyOffers--/Money/Buy");
+  TapOn("Shop_Main_popup/Panel/List/Content/--MoneyOffers--/Money/Buy");
+  Step(1);
+  EXPECT_EQ(Gems(), gems - 5);
+  EXPECT_EQ(Rewards().UnpaidShowcases(), 1u);
+  Step(1);
+  const uint64_t money = game::MoneyManager::BaseInstance(*world)->Money();
+  TapOn("PurchaseShowcase/Panel/Claim");
+  Step(1);
+  EXPECT_GT(game::MoneyManager::BaseInstance(*world)->Money(), money);
   EXPECT_EQ(Rewards().UnpaidShowcases(), 0u);
 }
 

@@ -36,6 +36,10 @@ bool GameRun::Start(const std::filesystem::path& root, const std::string& scene)
   return true;
 }
 
+void GameRun::StepPastCover() {
+  StepUntil([this] { return world->Find("LoadingScreen") == nullptr; }, 3);
+}
+
 bool GameRun::Restart(const std::string& scene) {
   if (preferences) preferences->Save();
   if (world) world->ApplicationQuit();

@@ -51,6 +51,9 @@ class GameRun {
     }
     return done();
   }
+  /// Steps until the loading cover that comes up after each scene load has lifted (at most a
+  /// few seconds); until then it holds the player and takes the taps.
+  void StepPastCover();
   /// Holds the stick (x right, y up; length up to 1) until released with {0, 0}.
   void Stick(engine::Vec2 direction);
   engine::Vec2 stick() const { return stick_; }

@@ -42,7 +42,7 @@ local panel = root + '/Panel';
       s.object('Vehicle', [ui.place([0.5, 0], [700, 100], [0, 740]), ui.label('🛴 Scooter for good', size=60, colour=p.ink)]),
       s.object('Timer', [ui.place([0.5, 0], [600, 70], [0, 850]), ui.label('', size=46, colour=p.wallTrim)]),
       s.object('Discount', [
-        ui.place([0, 0], [220, 110], [150, 90]),
+        ui.place([0, 0], [220, 110], [160, 250]),
         ui.panel(p.coral, radius=30, outline=p.white, outlineWidth=5, catches=false),
       ], [s.object('Text', [ui.stretch(), ui.label('-50%', size=56, outline=p.ink, outlineWidth=5)])], active=false),
       s.object('Take', [

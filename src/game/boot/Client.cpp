@@ -96,17 +96,18 @@ void Client::CoreFeatureBindings() {
   _moveFeature = move.get();
   auto runtimeUi = std::make_unique<RuntimeUIFeature>();
   _runtimeUIFeature = runtimeUi.get();
+  auto delayedUnlocker = std::make_unique<DelayedUnlockerFeature>();
+  _delayedUnlockerFeature = delayedUnlocker.get();
+  auto sceneMap = load(std::type_identity<SceneFeatureConfig>(), "SceneConfig");
   auto currencies = std::make_unique<CurrenciesFeature>();
   _currenciesFeature = currencies.get();
   auto scene = std::make_unique<SceneFeature>(world());
-  scene->Initialize(load(std::type_identity<SceneFeatureConfig>(), "SceneConfig"));
+  scene->Initialize(sceneMap);
   _sceneFeature = scene.get();
   auto ads = std::make_unique<AdsFeature>();
   _adsFeature = ads.get();
   auto analytics = std::make_unique<AnalyticsFeature>();
   _analyticsFeature = analytics.get();
-  auto delayedUnlocker = std::make_unique<DelayedUnlockerFeature>();
-  _delayedUnlockerFeature = delayedUnlocker.get();
 
   std::vector<FeatureBinding> features;
   features.push_back(FeatureBinding::Of(std::move(interstitialCheck)));
@@ -127,8 +128,22 @@ void Client::CoreFeatureBindings() {
 }
 
 void Client::FeatureBindings() {
+  auto roomProgress = std::make_unique<RoomProgressFeature>();
+  _roomProgressFeature = roomProgress.get();
   auto afk = std::make_unique<AfkFeature>();
   _afkFeature = afk.get();
+  auto settings = std::make_unique<SettingsFeature>();
+  _settingsFeature = settings.get();
+  auto level = std::make_unique<LevelFeature>();
+  _levelFeature = level.get();
+  auto offlineIncome = std::make_unique<OfflineIncomeFeature>();
+  _offlineIncomeFeature = offlineIncome.get();
+  auto hints = std::make_unique<HintsFeature>();
+  _hintsFeature = hints.get();
+  auto shop = std::make_unique<ShopFeature>();
+  _shopFeature = shop.get();
+  auto endlessOffer = std::make_unique<EndlessOfferFeature>();
+  _endlessOfferFeature = endlessOffer.get();
   auto haptic = std::make_unique<HapticFeature>();
   _hapticFeature = haptic.get();
   auto timer = std::make_unique<TimerFeature>();
@@ -137,63 +152,50 @@ void Client::FeatureBindings() {
   _cornerTimersFeature = cornerTimers.get();
   auto fade = std::make_unique<FadeObjectBlockingPlayerFeature>();
   _fadeObjectBlockingPlayerFeature = fade.get();
-  auto playerBoost = std::make_unique<PlayerBoostFeature>();
-  _playerBoostFeature = playerBoost.get();
-  auto hints = std::make_unique<HintsFeature>();
-  _hintsFeature = hints.get();
-  auto level = std::make_unique<LevelFeature>();
-  _levelFeature = level.get();
-  auto banner = std::make_unique<BannerFeature>();
-  _bannerFeature = banner.get();
-  auto dailyTasks = std::make_unique<DailyTaskFeature>();
-  _dailyTaskFeature = dailyTasks.get();
-  auto offlineIncome = std::make_unique<OfflineIncomeFeature>();
-  _offlineIncomeFeature = offlineIncome.get();
-  auto progression = std::make_unique<PlayerProgressionFeature>();
-  _playerProgressionFeature = progression.get();
-  auto shop = std::make_unique<ShopFeature>();
-  _shopFeature = shop.get();
-  auto settings = std::make_unique<SettingsFeature>();
-  _settingsFeature = settings.get();
-  auto endlessOffer = std::make_unique<EndlessOfferFeature>();
-  _endlessOfferFeature = endlessOffer.get();
   auto loadingScreen = std::make_unique<LoadingScreenFeature>();
   _loadingScreenFeature = loadingScreen.get();
+  auto banner = std::make_unique<BannerFeature>();
+  _bannerFeature = banner.get();
+  auto playerBoost = std::make_unique<PlayerBoostFeature>();
+  _playerBoostFeature = playerBoost.get();
+  auto progression = std::make_unique<PlayerProgressionFeature>();
+  _playerProgressionFeature = progression.get();
+  auto dailyTasks = std::make_unique<DailyTaskFeature>();
+  _dailyTaskFeature = dailyTasks.get();
 
   std::vector<FeatureBinding> features;
+  // Made here and never initialised: it only records the pads that report.
+  features.push_back(FeatureBinding::Of<RoomProgressFeature, IRoomProgress>(std::move(roomProgress)));
   features.push_back(FeatureBinding::Of<AfkFeature, IPopupPause>(std::move(afk)));
+  features.push_back(FeatureBinding::Of(std::move(settings)));
   features.push_back(FeatureBinding::Of(std::move(level)));
+  features.push_back(FeatureBinding::Of<OfflineIncomeFeature, IOfflineIncomeStart>(std::move(offlineIncome)));
+  features.push_back(FeatureBinding::Of(std::move(hints)));
+  features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
+  features.push_back(FeatureBinding::Of(std::move(endlessOffer)));
   features.push_back(FeatureBinding::Of(std::move(haptic)));
   features.push_back(FeatureBinding::Of(std::move(timer)));
   features.push_back(FeatureBinding::Of(std::move(cornerTimers)));
   features.push_back(FeatureBinding::Of(std::move(fade)));
+  features.push_back(FeatureBinding::Of(std::move(loadingScreen)));
   features.push_back(FeatureBinding::Of(std::move(playerBoost)));
-  features.push_back(FeatureBinding::Of(std::move(hints)));
   features.push_back(FeatureBinding::Of(std::move(banner)));
-  // Made here and never initialised: it only records the pads that report.
-  features.push_back(
-      FeatureBinding::Of<RoomProgressFeature, IRoomProgress>(std::make_unique<RoomProgressFeature>()));
-  features.push_back(FeatureBinding::Of<DailyTaskFeature, IDailyTaskProgress>(std::move(dailyTasks)));
   features.push_back(
       FeatureBinding::Of<PlayerProgressionFeature, IPlayerProgression>(std::move(progression)));
-  features.push_back(FeatureBinding::Of<OfflineIncomeFeature, IOfflineIncomeStart>(std::move(offlineIncome)));
+  features.push_back(FeatureBinding::Of<DailyTaskFeature, IDailyTaskProgress>(std::move(dailyTasks)));
   features.push_back(FeatureBinding::Of(std::make_unique<StarAnimationFeature>()));
-  features.push_back(FeatureBinding::Of<ShopFeature, IShopOpener>(std::move(shop)));
-  features.push_back(FeatureBinding::Of(std::move(settings)));
-  features.push_back(FeatureBinding::Of(std::move(endlessOffer)));
-  features.push_back(FeatureBinding::Of(std::move(loadingScreen)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
-    services.BindLazy<RewardsValueFeature>();
-    services.BindLazy<BotsSpeedFeature, IBotsSpeed>();
     services.BindLazy<DailyRewardFeature, IDailyBonus>();
-    services.Own<MetaUnlockTargets, IDelayedUnlockTargets>(std::make_unique<MetaUnlockTargets>(world()));
+    services.BindLazy<SituationalShowFeature>();
     services.BindLazy<SpeedBoostFeature>();
+    services.BindLazy<RewardsValueFeature>();
     services.BindLazy<PlayerCapacityBoostFeature>();
     services.BindLazy<WorkerCapacityBoostFeature>();
+    services.BindLazy<BotsSpeedFeature, IBotsSpeed>();
     services.BindLazy<PurchaseRewardFeature>();
-    services.BindLazy<SituationalShowFeature>();
+    services.Own<MetaUnlockTargets, IDelayedUnlockTargets>(std::make_unique<MetaUnlockTargets>(world()));
   }).InstallBindings(world().services, queued_);
 }
 
@@ -230,22 +232,22 @@ void Client::InitInitializableFeatures() {
   auto* assets = world().services.Get<engine::Assets>();
   if (_afkFeature != nullptr) _afkFeature->Initialize();
   if (_settingsFeature != nullptr) _settingsFeature->Initialize();
-  if (_shopFeature != nullptr) _shopFeature->Initialize();
-  if (_endlessOfferFeature != nullptr) _endlessOfferFeature->Initialize();
-  if (_hintsFeature != nullptr) _hintsFeature->Initialize();
   if (_levelFeature != nullptr)
     _levelFeature->Initialize(assets != nullptr ? assets->Load<StarLevelModel>("Configs/StarLevelModel")
                                                 : nullptr);
+  if (_offlineIncomeFeature != nullptr) _offlineIncomeFeature->Initialize();
+  if (_shopFeature != nullptr) _shopFeature->Initialize();
+  if (_endlessOfferFeature != nullptr) _endlessOfferFeature->Initialize();
+  if (_hintsFeature != nullptr) _hintsFeature->Initialize();
   if (_hapticFeature != nullptr) _hapticFeature->Initialize();
   if (_timerFeature != nullptr) _timerFeature->Initialize();
   if (_playerBoostFeature != nullptr) _playerBoostFeature->Initialize();
   if (_bannerFeature != nullptr) _bannerFeature->Initialize();
+  if (_playerProgressionFeature != nullptr) _playerProgressionFeature->Initialize();
   if (_fadeObjectBlockingPlayerFeature != nullptr) {
     _fadeObjectBlockingPlayerFeature->Initialize(
         assets != nullptr ? assets->Load<FadeObjectsSettingsModel>("FadeObjectsSettings") : nullptr);
   }
-  if (_offlineIncomeFeature != nullptr) _offlineIncomeFeature->Initialize();
-  if (_playerProgressionFeature != nullptr) _playerProgressionFeature->Initialize();
   if (_dailyTaskFeature != nullptr) _dailyTaskFeature->Initialize();
 }
 
@@ -259,9 +261,10 @@ void Client::InitializeFeatures() {
   InitInitializableFeatures();
 }
 
-// The loading screen is made and bound, but not yet put up after each scene load: its end
-// starts the tutorial, whose first stage the shelters still fire themselves as they start.
-void Client::AddLoadingScreen() {}
+void Client::AddLoadingScreen() {
+  Client* root = BaseInstance(world());
+  if (root != nullptr && root->_loadingScreenFeature != nullptr) root->_loadingScreenFeature->Initialize();
+}
 
 void Client::OnCreated() {
   if (!SetupSingleton()) {
@@ -313,7 +316,8 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_delayedUnlockerFeature)
       .Service(&Client::_settingsFeature)
       .Service(&Client::_loadingScreenFeature)
-      .Service(&Client::_endlessOfferFeature);
+      .Service(&Client::_endlessOfferFeature)
+      .Service(&Client::_roomProgressFeature);
 }
 
 }  // namespace game

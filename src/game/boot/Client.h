@@ -32,6 +32,7 @@ class DelayedUnlockerFeature;
 class SettingsFeature;
 class LoadingScreenFeature;
 class EndlessOfferFeature;
+class RoomProgressFeature;
 
 /// The composition root of the whole game. It stands first in every shelter scene; the first
 /// one made in a run installs the run-long features in the world's container (before the
@@ -87,6 +88,7 @@ class Client : public engine::Component, public engine::Installer {
   SettingsFeature* _settingsFeature = nullptr;
   LoadingScreenFeature* _loadingScreenFeature = nullptr;
   EndlessOfferFeature* _endlessOfferFeature = nullptr;
+  RoomProgressFeature* _roomProgressFeature = nullptr;
 
  private:
   engine::Connection loadingScreenConnection_;

@@ -8,6 +8,7 @@
 #include "game/framework/save/ISaveFeature.h"
 #include "game/framework/scene/SceneFeature.h"
 #include "game/kit/movement/MovementConfig.h"
+#include "game/meta/delayed_unlocks/LoadingScreen.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -32,8 +33,11 @@ TEST_F(ClientRun, TheRootIsMadeOnceAsTheFirstShelterOpensAndLastsTheRun) {
   EXPECT_GT(frames, 20);
 
   ASSERT_TRUE(world->services.Get<SceneFeature>()->GoToNextFlopHouse());
-  Step(0.5);
+  Step(0.2);
   EXPECT_EQ(world->activeScene().name(), "FlopHouse2");
+  EXPECT_EQ(world->FindAll<LoadingScreenController>().size(), 1u) << "the load puts the cover up";
+  Step(1);
+  EXPECT_EQ(world->Find("LoadingScreen"), nullptr) << "each cover lifts by itself";
   EXPECT_EQ(Client::BaseInstance(*world), root);
   EXPECT_EQ(world->FindAll<Client>().size(), 1u);
 }

@@ -43,6 +43,9 @@ Report Autoplayer::Play(const std::function<int()>& errors) {
     std::vector<Pad> pads = FindPads(*run_.world);
     Situation now{*run_.world, game::Player::GetTransform(*run_.world), report.gameSeconds, memory_, &pads};
     hands_.NextFrame();
+    // The loading cover over a shelter that has just loaded holds the player and takes the
+    // taps: the shelter counts as reached once it has lifted.
+    if (run_.world->Find("LoadingScreen") != nullptr) arrivedAt_ = report.gameSeconds;
     // A finger held through a shelter change does not steer the new player: lift it first.
     Goal* goal = nullptr;
     if (report.gameSeconds - arrivedAt_ < kLiftSeconds) {

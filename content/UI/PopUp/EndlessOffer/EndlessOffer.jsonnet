@@ -39,7 +39,8 @@ local slot(i) = s.object('Slot' + i, [
   ]),
   s.object('Claim', [
     ui.place([1, 0.5], [230, 130], [-145, 0]),
-    ui.panel(p.green, radius=40, outline=p.white, outlineWidth=6),
+    // Teal, so that the light green "Free" stands out on it.
+    ui.panel(p.teal, radius=40, outline=p.white, outlineWidth=6),
     ui.button([]),
   ], [s.object('Price', [ui.stretch(10), ui.label('Take', size=50, outline=p.ink, outlineWidth=5)])]),
   // A locked card is covered; the cover fades as the card moves up to be claimed.
@@ -78,14 +79,15 @@ local chest(i, x) = s.object('Chest' + i, [ui.place([0, 0.5], [110, 110], [x, -2
       s.object('Bonus', [ui.place([0.5, 0], [900, 200], [0, 290])], [
         s.object('Points', [ui.place([0, 0.5], [130, 90], [70, -20]), ui.label('0', size=52, colour=p.ink)]),
         s.object('Bar', [
-          ui.place([0, 0.5], [700, 30], [180, -20], pivot=[0, 0.5]),
+          ui.place([0, 0.5], [640, 30], [180, -20], pivot=[0, 0.5]),
           ui.panel(p.sand, radius=15, catches=false),
           { type: 'Slider', fillRect: panel + '/Bonus/Bar/Fill', value: 0 },
         ], [
           s.object('Fill', [ui.stretch(), ui.panel(p.sun, radius=15, catches=false)]),
-          chest(0, 273),
-          chest(1, 490),
-          chest(2, 700),
+          // At the bar's goal marks: 39 %, 70 % and its end.
+          chest(0, 250),
+          chest(1, 448),
+          chest(2, 640),
         ]),
       ]),
       s.object('Row', [ui.place([0.5, 0], [900, 900], [0, 400], pivot=[0.5, 0])], [slot(0), slot(1), slot(2)]),

@@ -10,12 +10,18 @@ bool TutorialManager::ChekIsEnded() {
 
 void TutorialManager::Load() {
   if (!ChekIsEnded()) {
-    OnStartTutorial.Invoke();
-    Activate();
+    StartTutorial();
   } else {
     Stages.clear();
     SecondRun.Invoke();
   }
+}
+
+void TutorialManager::StartTutorial() {
+  if (started_ || currentStage > 0 || ChekIsEnded()) return;
+  started_ = true;
+  OnStartTutorial.Invoke();
+  Activate();
 }
 
 void TutorialManager::Save() {
@@ -56,6 +62,7 @@ void TutorialManager::Describe(engine::Schema<TutorialManager>& tutorial) {
       .Field("Stages", &TutorialManager::Stages)
       .Field("SecondRun", &TutorialManager::SecondRun)
       .Operation("ChekIsEnded", &TutorialManager::ChekIsEnded)
+      .Operation("StartTutorial", &TutorialManager::StartTutorial)
       .Operation("Activate", &TutorialManager::Activate)
       .Operation("ActivateByPriority", &TutorialManager::ActivateByPriority)
       .Operation("getNext", &TutorialManager::getNext)

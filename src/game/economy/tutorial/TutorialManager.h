@@ -30,6 +30,10 @@ class TutorialManager : public Save_LoadBase {
   bool ChekIsEnded();
   /// Starts the tutorial at its first stage, or fires `SecondRun` when it has ended.
   void Load() override;
+  /// Raises `OnStartTutorial` and fires the first stage, once per scene: the shelter starts its
+  /// tutorial as it loads and the loading cover again as it lifts, and the second start must not
+  /// take the player past a stage. Nothing once the tutorial has ended.
+  void StartTutorial();
   /// Marks the tutorial ended in the shelter's file.
   void Save() override;
   /// Fires the next stage; after the last, ends the tutorial.
@@ -44,6 +48,7 @@ class TutorialManager : public Save_LoadBase {
  private:
   ISaveFeature* _saveFeature = nullptr;
   bool endRaised_ = false;
+  bool started_ = false;
 };
 
 }  // namespace game

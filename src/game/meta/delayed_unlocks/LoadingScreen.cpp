@@ -74,7 +74,8 @@ void LoadingScreenController::OnLoadingScreenFinished() {
   if (finished_) return;
   finished_ = true;
   waiting_.Stop();
-  if (TutorialManager* tutorial = _tutorialManager.Get()) tutorial->Activate();
+  // The shelter has usually started its tutorial already; starting it again changes nothing.
+  if (TutorialManager* tutorial = _tutorialManager.Get()) tutorial->StartTutorial();
   if (TopDownCharacterMovementController* movement = _movementController.Get()) movement->CanMove = true;
   if (engine::Collider* collider = _playerCollider.Get()) collider->SetEnabled(true);
   if (OnTriggerStayActivator* activators = _playersActivators.Get()) activators->SetEnabled(true);

@@ -21,6 +21,7 @@
 #include "game/kit/movement/Player.h"
 #include "game/meta/delayed_unlocks/DelayedUnlockerFeature.h"
 #include "game/meta/endless_offer/EndlessOfferFeature.h"
+#include "game/shelter/incidents/IncidentsManager.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ void DevToolsController::Initialize() {
   if (engine::Object* camera = world().Find("VCam Player"))
     followCamera_ = camera->GetComponent<engine::VirtualCamera>();
   flashParticle_ = world().Find("FlashParticle");
+  scheduler_ = IncidentsManager::Instance(world());
   if (engine::Object* flash = flashParticle_.Get()) flash->SetActive(IsFlashMode);
 }
 
@@ -179,11 +181,21 @@ void DevToolsController::Skip10m() {
   if (_timeScaleFeature != nullptr) _timeScaleFeature->Skip10m();
 }
 
-void DevToolsController::StartIncidentByName(std::string name) {
-  // The incident scheduler is not part of the shelters yet: nothing to start.
-  engine::Log::Error("{} Not Found", name);
+IncidentsManager* DevToolsController::Scheduler() {
+  if (IncidentsManager* known = scheduler_.Get()) return known;
+  // Not known: look again and keep what is found for the next press, which then starts it.
+  scheduler_ = IncidentsManager::Instance(world());
+  IncidentsManager* found = scheduler_.Get();
+  engine::Log::Error("{} Not Found", found != nullptr ? found->object().name : std::string());
+  return nullptr;
 }
-void DevToolsController::StartEventByName(std::string name) { engine::Log::Error("{} Not Found", name); }
+
+void DevToolsController::StartIncidentByName(std::string name) {
+  if (IncidentsManager* scheduler = Scheduler()) scheduler->StartIncidentByName(std::move(name));
+}
+void DevToolsController::StartEventByName(std::string name) {
+  if (IncidentsManager* scheduler = Scheduler()) scheduler->StartEventByName(std::move(name));
+}
 
 void DevToolsController::OffRV(bool state) {
   if (_adsFeature != nullptr) _adsFeature->DebugOffRV(state);

@@ -21,6 +21,7 @@ class AnalyticsFeature;
 class Carry;
 class CurrenciesFeature;
 class EndlessOfferFeature;
+class IncidentsManager;
 class IDelayedUnlockTargets;
 class IDevTaskTools;
 class LevelFeature;
@@ -104,6 +105,8 @@ class DevToolsController : public engine::Component {
  private:
   void Switch(std::vector<engine::Handle<engine::Object>>& group, bool& shown);
   bool HavePlayer();
+  /// The scheduler known from the last initialisation, or none after a search that is logged.
+  IncidentsManager* Scheduler();
 
   engine::Handle<MovementController> movement_;
   engine::Handle<engine::Collider> collider_;
@@ -111,6 +114,7 @@ class DevToolsController : public engine::Component {
   engine::Handle<Stats> stats_;
   engine::Handle<engine::VirtualCamera> followCamera_;
   engine::Handle<engine::Object> flashParticle_;
+  engine::Handle<IncidentsManager> scheduler_;
   engine::Connection sceneLoaded_;
   bool specialShown_ = false;
   bool currenciesShown_ = false;

@@ -96,4 +96,29 @@ TEST_F(Tutorial, WithNoStageLeftNothingIsTakenAndTheEndComesOnce) {
   EXPECT_TRUE(SavedEnded());
 }
 
+TEST_F(Tutorial, ASecondStartFromTheLoadingCoverTakesNoStageInEitherOrder) {
+  TutorialManager& loadedFirst = Make(3);
+  loadedFirst.Load();
+  loadedFirst.StartTutorial();  // the cover lifts after the shelter has started it
+  EXPECT_EQ(stages[0]->hits, 1);
+  EXPECT_EQ(stages[1]->hits, 0) << "the first stage is not skipped";
+  EXPECT_EQ(started->hits, 1);
+  loadedFirst.ActivateByPriority(1);
+  EXPECT_EQ(stages[1]->hits, 1) << "the scene's own wiring still advances it";
+  game.world.Destroy(loadedFirst.object());
+  game.Step(0.02f);
+
+  TutorialManager& coverFirst = Make(3);
+  coverFirst.StartTutorial();
+  coverFirst.Load();
+  EXPECT_EQ(stages[0]->hits, 2);
+  EXPECT_EQ(coverFirst.currentStage, 1);
+  EXPECT_EQ(started->hits, 2);
+  coverFirst.Activate();
+  coverFirst.Activate();
+  EXPECT_TRUE(SavedEnded());
+  coverFirst.StartTutorial();
+  EXPECT_EQ(started->hits, 2) << "an ended tutorial does not start again";
+}
+
 }  // namespace

@@ -6,6 +6,9 @@
 #include "game/kit/movement/MovementController.h"
 #include "game/meta/dev_tools/DebugComponents.h"
 #include "game/meta/dev_tools/DevToolsController.h"
+#include "game/shelter/incidents/FireIncident.h"
+#include "game/shelter/incidents/IncidentsManager.h"
+#include "support/ExpectLog.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -44,6 +47,40 @@ TEST_F(DevTools, ThePanelIsOffInTheShippedGameAndItsCheatsWorkOnThePlayer) {
   EXPECT_TRUE(collider.isTrigger) << "the player walks through walls";
   tools.GhostMode();
   EXPECT_FALSE(collider.isTrigger);
+}
+
+TEST_F(DevTools, StartByNameReachesTheSchedulerOfTheFloorAndOnlyLogsWhereThereIsNone) {
+  auto panel = [this]() -> DevToolsController& {
+    engine::Object* made = world->services.Get<engine::Assets>()->Instantiate("UI/Common/DevTools");
+    EXPECT_NE(made, nullptr);
+    Step(0.1);
+    return *made->GetComponent<DevToolsController>();
+  };
+  BootShipped("FlopHouse1");
+  support::ExpectLog::Error(" Not Found");
+  panel().StartIncidentByName("Fire Incident");  // the first shelter has no scheduler
+
+  Restart("IncidentYard");
+  Step(0.5);
+  DevToolsController& tools = panel();
+  auto* fire = world->FindFirst<FireIncident>();
+  ASSERT_NE(fire, nullptr);
+  tools.StartIncidentByName("No Such Incident");
+  EXPECT_FALSE(fire->Activated);
+  tools.StartIncidentByName("Fire Incident");
+  EXPECT_TRUE(fire->Activated) << "started at once, before its turn in the cycle";
+
+  // The panel lives across loads and takes the next floor's scheduler.
+  world->KeepAcrossLoads(tools.object());
+  world->buildList.push_back("EventsDemo");
+  ASSERT_TRUE(world->LoadScene("EventsDemo"));
+  StepPastCover();
+  auto* scheduler = IncidentsManager::Instance(*world);
+  ASSERT_NE(scheduler, nullptr);
+  tools.StartEventByName("No Such Event");
+  EXPECT_FALSE(scheduler->eventActive);
+  tools.StartEventByName("Emergency Room");
+  EXPECT_TRUE(scheduler->eventActive);
 }
 
 TEST(FpsCounter, ColoursHalfWayAtThirtyFiveAndKeepsItsTextWithoutARate) {

@@ -115,6 +115,7 @@ TEST_F(PlayerProgression, TheFreeFirstPadThenTokensBuyTheChainToItsEnd) {
 
 TEST_F(PlayerProgression, AShortChainThatFitsItsViewStaysAtTheTop) {
   BootShipped("FlopHouse1");
+  StepPastCover();
   Feature().Unlock();
   auto model = Feature().Model();
   model->Types = {PlayerBoostType::MovementSpeed, PlayerBoostType::ClearSpeed};
