@@ -55,9 +55,9 @@
 #include "game/shelter/points/PointTypes.h"
 #include "game/shelter/recycler/RecyclerTypes.h"
 #include "game/shelter/rooms/RoomTypes.h"
-#include "game/shelter/walls/WallTypes.h"
 #include "game/shelter/spawning/SpawningTypes.h"
 #include "game/shelter/upgrades/UpgradeTypes.h"
+#include "game/shelter/walls/WallTypes.h"
 #include "game/shelter/workers/WorkerTypes.h"
 #include "game/shelter/zones/ZoneTypes.h"
 
