@@ -137,7 +137,7 @@ void CrowdUpdate(benchmark::State& state) {
 BENCHMARK(CrowdUpdate)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 // The library's own crowd on the same mesh, with the same agent settings and the same errands.
-void BareCrowd(benchmark::State& state) {
+void GridBareCrowd(benchmark::State& state) {
   const engine::NavMesh& mesh = SharedMesh();
   const int count = static_cast<int>(state.range(0));
   std::vector<glm::vec3> spots = Spots(mesh, 512);
@@ -172,6 +172,6 @@ void BareCrowd(benchmark::State& state) {
   }
   dtFreeCrowd(crowd);
 }
-BENCHMARK(BareCrowd)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GridBareCrowd)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentChecker.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
   std::vector<engine::InputEvent> events;
   auto last = std::chrono::steady_clock::now();
   bool minimised = false;
+  // Without vsync (software drivers, some displays) a frame would follow the last at once and
+  // keep a core busy; the pacer rests between frames at the rate the game is made for.
+  engine::FramePacer pacer(60);
   for (int frame = 0; frames == 0 || frame < frames; ++frame) {
     if (stopRequested) break;
     if (window) {
@@ -185,6 +189,11 @@ int main(int argc, char** argv) {
     haptics.Update(dt);
     drawing.Draw();
     if (window) window->Present();
+    if (window && frames == 0) {
+      double done =
+          std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      std::this_thread::sleep_for(std::chrono::duration<double>(pacer.WaitAfterFrame(done)));
+    }
   }
   world.ApplicationQuit();
   preferences.Save();

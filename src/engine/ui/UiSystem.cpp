@@ -75,24 +75,29 @@ bool UiSystem::ResolveSprite(std::string_view name, SpriteInfo& info) const {
   return sprites_ && sprites_(name, info);
 }
 
-std::vector<RectTransform*> UiSystem::RootCanvases() {
-  std::vector<Canvas*> canvases;
+void UiSystem::FindRootCanvases() {
+  canvases_.clear();
   for (Canvas* canvas : world_.FindAll<Canvas>()) {
     auto* rect = canvas->object().GetComponent<RectTransform>();
-    if (canvas->enabled() && rect != nullptr && rect->parentRect() == nullptr) canvases.push_back(canvas);
+    if (canvas->enabled() && rect != nullptr && rect->parentRect() == nullptr) canvases_.push_back(canvas);
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
+  std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   glm::vec2 screen = input_.screenSize();
-  design_ = canvases.empty() ? glm::vec2(1080.0f, 1920.0f) : canvases.front()->DesignSizeFor(screen);
+  design_ = canvases_.empty() ? glm::vec2(1080.0f, 1920.0f) : canvases_.front()->DesignSizeFor(screen);
   fit_ = UiTransform::Fit(design_, screen);
-  std::vector<RectTransform*> roots;
-  for (Canvas* canvas : canvases) roots.push_back(canvas->object().GetComponent<RectTransform>());
-  return roots;
+  roots_.clear();
+  for (Canvas* canvas : canvases_) roots_.push_back(canvas->object().GetComponent<RectTransform>());
+}
+
+void UiSystem::LayOutAndBuild(bool draw) {
+  FindRootCanvases();
+  Layout();
+  Build(draw);
 }
 
 void UiSystem::Layout() {
-  for (RectTransform* root : RootCanvases()) {
+  for (RectTransform* root : roots_) {
     root->Stretch();
     root->Resolve({glm::vec2(0.0f), design_}, glm::vec2(0.0f), glm::vec2(1.0f));
     LayoutChildren(*root);
@@ -134,7 +139,7 @@ void UiSystem::Build(bool draw) {
     layer_.designSize = design_;
   }
   hits_.clear();
-  for (RectTransform* root : RootCanvases()) DrawNode(*root, 1, true, true, std::nullopt);
+  for (RectTransform* root : roots_) DrawNode(*root, 1, true, true, std::nullopt);
 }
 
 void UiSystem::DrawNode(RectTransform& node, float alpha, bool interactable, bool blocks,
@@ -254,22 +259,15 @@ void UiSystem::HandlePointers(float dt) {
 
 void UiSystem::Frame(float) {
   float dt = world_.time.unscaledDeltaTime;
-  Layout();
-  Build(false);
+  LayOutAndBuild(false);
   HandlePointers(dt);
   for (ScrollView* scroll : world_.FindAll<ScrollView>()) {
     if (scroll->enabled()) scroll->Glide(dt);
   }
 }
 
-void UiSystem::LateFrame(float) {
-  Layout();
-  Build(true);
-}
+void UiSystem::LateFrame(float) { LayOutAndBuild(true); }
 
-void UiSystem::ForceLayout() {
-  Layout();
-  Build(true);
-}
+void UiSystem::ForceLayout() { LayOutAndBuild(true); }
 
 }  // namespace engine

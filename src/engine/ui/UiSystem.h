@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 class Input;
 class Object;
@@ -99,6 +100,9 @@ class UiSystem final : public System {
     bool overUi = false;
   };
 
+  /// Finds the root canvases, lays them out and collects what they show. Laying out changes no
+  /// canvas, so one search serves both steps.
+  void LayOutAndBuild(bool draw);
   void Layout();
   void LayoutChildren(RectTransform& node);
   /// Collects the hit list, and with `draw` the layer's commands too.
@@ -107,7 +111,8 @@ class UiSystem final : public System {
                 std::optional<UiRectangle> clip);
   const HitEntry* Hit(glm::vec2 design) const;
   void HandlePointers(float dt);
-  std::vector<RectTransform*> RootCanvases();
+  /// Fills `roots_` with the enabled root canvases in drawing order, and sets the design size.
+  void FindRootCanvases();
 
   World& world_;
   Input& input_;
@@ -115,6 +120,8 @@ class UiSystem final : public System {
   UiTransform fit_;
   glm::vec2 design_{1080.0f, 1920.0f};
   std::vector<HitEntry> hits_;
+  std::vector<Canvas*> canvases_;
+  std::vector<RectTransform*> roots_;
   bool drawing_ = true;
   std::map<int, PointerState> pointers_;
   const ITextMeasure* measure_ = nullptr;
