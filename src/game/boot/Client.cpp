@@ -183,7 +183,9 @@ void Client::FeatureBindings() {
   features.push_back(
       FeatureBinding::Of<PlayerProgressionFeature, IPlayerProgression>(std::move(progression)));
   features.push_back(FeatureBinding::Of<DailyTaskFeature, IDailyTaskProgress>(std::move(dailyTasks)));
-  features.push_back(FeatureBinding::Of(std::make_unique<StarAnimationFeature>()));
+  auto starAnimation = std::make_unique<StarAnimationFeature>();
+  _starAnimationFeature = starAnimation.get();
+  features.push_back(FeatureBinding::Of(std::move(starAnimation)));
   // The features the container makes itself, when first asked for.
   FeatureInstaller(std::move(features), [this](engine::Services& services) {
     services.BindLazy<TimeScaleFeature>();
@@ -312,6 +314,7 @@ void Client::Describe(engine::Schema<Client>& client) {
       .Service(&Client::_dailyTaskFeature)
       .Service(&Client::_playerProgressionFeature)
       .Service(&Client::_offlineIncomeFeature)
+      .Service(&Client::_starAnimationFeature)
       .Service(&Client::_shopFeature)
       .Service(&Client::_delayedUnlockerFeature)
       .Service(&Client::_settingsFeature)

@@ -27,6 +27,7 @@ class BannerFeature;
 class DailyTaskFeature;
 class PlayerProgressionFeature;
 class OfflineIncomeFeature;
+class StarAnimationFeature;
 class ShopFeature;
 class DelayedUnlockerFeature;
 class SettingsFeature;
@@ -83,6 +84,7 @@ class Client : public engine::Component, public engine::Installer {
   DailyTaskFeature* _dailyTaskFeature = nullptr;
   PlayerProgressionFeature* _playerProgressionFeature = nullptr;
   OfflineIncomeFeature* _offlineIncomeFeature = nullptr;
+  StarAnimationFeature* _starAnimationFeature = nullptr;
   ShopFeature* _shopFeature = nullptr;
   DelayedUnlockerFeature* _delayedUnlockerFeature = nullptr;
   SettingsFeature* _settingsFeature = nullptr;
