@@ -6,6 +6,7 @@
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local pads = import 'lib/pads.libsonnet';
+local carry = import 'lib/carry.libsonnet';
 
 local hint(icon, text, type) = { Icon: icon, HintText: text, IncidentType: type };
 
@@ -136,6 +137,19 @@ local taserPad(name, path, onFilled, onEnter, onExit, ticks=30, position=null) =
       config: 'Configs/SmellyHoboIncidentConfig',
       OnIncidentEnd: [s.call(showerArrow, 'SetActive', arg=false)],
     } + hint('🤢', 'A smelly hobo! Pick it up and take it to the showers', 'SmellyHobo')]),
+
+  // Where the showers wash the smelly hobo away: standing in the zone with the hobo in the
+  // arms hands it over, and it is gone (which resolves the incident). Nothing else is taken.
+  // `path` is the wash's own scene path (under the shower room, so that it shows only once
+  // the room is bought); `washAt` is where the hobo lands, relative to the wash.
+  showerWash(path, position, washAt)::
+    s.object('Wash', [
+      { type: 'TrashCan', EndPosition: path + '/Tray', Filter: true, Tags: ['Tags/SmellyHobo'], DestroyDelay: 0.5 },
+    ], [
+      s.object('Tray', position=washAt),
+      carry.stayZone('Drop Zone', [2, 1.8], [s.call(path, 'AddFromCarry', component='TrashCan', carried=true)], 0.2, p.green),
+      carry.sign('🧼 Wash', p.teal),
+    ], position=position),
 
   // The trash can, its stop point and its pad, at `position`; `path` is the incident's path.
   trashDrop(path, usingEvent, position)::

@@ -13,6 +13,7 @@ local workers = import 'lib/workers.libsonnet';
 local zones = import 'lib/zones.libsonnet';
 
 local s = import 'lib/scene.libsonnet';
+local specialHobos = import 'lib/special_hobos.libsonnet';
 local hints = import 'lib/hints.libsonnet';
 
 // Hobos come in by the mat in the south-west corner and go out again beside it: every few
@@ -89,4 +90,5 @@ local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in 
 local firstSteps = hints.firstSteps([2.1, 0, -7.3], 'Bench Pad', [-2.5, 0, -5]);
 
 flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()],
-                  extras=hobos + moneyStacks + unlocked + withOffers + carry.towelRun(shelfAt=[-2.9, 0, 9.5]) + firstSteps)
+                  extras=hobos + moneyStacks + unlocked + withOffers + carry.towelRun(shelfAt=[-2.9, 0, 9.5]) + firstSteps
+                         + specialHobos.all(specialHobos.firstShelter))

@@ -35,7 +35,8 @@ local kitchen = flophouse2.zone(
 local sleeping = flophouse2.zone(
   withChildren(zones.sleeping(), [incidents.anarchyFittings('Sleeping Area/Anarchy', standAt=[0, 0, 0])]),
   from=[4.8, 0, 5.5], to=[4.8, 0, -8], floor='#B9D7A8');
-local shower = flophouse2.zone(zones.shower(), from=[-4.8, 0, 9.5], to=[-4.8, 0, 3.2], floor='#A9D8E6');
+local shower = flophouse2.zone(
+  withChildren(zones.shower(), [incidents.showerWash('Shower/Wash', [1.4, 0, -0.6], [-1.6, 0.5, 2.1])]), from=[-4.8, 0, 9.5], to=[-4.8, 0, 3.2], floor='#A9D8E6');
 local barbershop = flophouse2.zone(zones.barbershop(), from=[4.8, 0, 0], to=[-4.8, 0, -3], turn=true, floor='#E9B8C8');
 
 local route = ['Kitchen Zone', 'Shower Zone', 'Barbershop Zone', 'Sleeping Area Zone'];

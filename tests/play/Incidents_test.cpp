@@ -91,7 +91,7 @@ TEST_F(IncidentsPlay, AFireIsStartedSeenAndPutOutAndPausesShelterChangesAndQuits
   EXPECT_TRUE(fire()->Activated);
 }
 
-TEST_F(IncidentsPlay, AHoboSentToTheTrashCanThrowsUntilThePlayerTasersItOnThePad) {
+TEST_F(IncidentsPlay, AHoboSentToTheTrashCanThrowsUntilThePlayerTasersItOnThePadAndTheTrashIsSweptUpOnFoot) {
   BootShipped("IncidentYard");
   Step(1);
   auto* trash = world->FindFirst<TrashCanDropIncident>();
@@ -112,6 +112,17 @@ TEST_F(IncidentsPlay, AHoboSentToTheTrashCanThrowsUntilThePlayerTasersItOnThePad
   Step(0.5);
   EXPECT_FALSE(pad.activeSelf());
   EXPECT_FALSE(trash->RecruitedHobo);
+
+  // What was thrown lies about until the player walks over it.
+  Step(3);
+  ASSERT_NE(world->Find("Trash"), nullptr);
+  for (int piece = 0; piece < 40 && world->Find("Trash") != nullptr; ++piece) {
+    engine::Handle<engine::Object> litter(world->Find("Trash"));
+    StandOn(
+        *this, litter->transform(), [&] { return !litter.IsAlive(); }, 10);
+    EXPECT_FALSE(litter.IsAlive()) << "walked over, the trash is swept away";
+  }
+  EXPECT_EQ(world->Find("Trash"), nullptr);
 }
 
 }  // namespace

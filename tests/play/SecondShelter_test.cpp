@@ -6,6 +6,7 @@
 
 #include "game/economy/buy_pads/BuyController.h"
 #include "game/economy/carry/Carry.h"
+#include "game/economy/carry/PickUp.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/hints/BuyControllerHint.h"
 #include "game/economy/money_stacks/MoneyStack.h"
@@ -20,8 +21,10 @@
 #include "game/shelter/incidents/FireIncident.h"
 #include "game/shelter/incidents/FoodFightIncident.h"
 #include "game/shelter/incidents/IncidentsManager.h"
+#include "game/shelter/incidents/LookAtConstraint.h"
 #include "game/shelter/incidents/QueueIncident.h"
 #include "game/shelter/incidents/RoomAnarchyIncident.h"
+#include "game/shelter/incidents/SmellyHoboIncident.h"
 #include "game/shelter/incidents/TrashCanDropIncident.h"
 #include "play/Steering.h"
 
@@ -232,6 +235,36 @@ TEST_F(SecondShelter, TheSchedulerStartsIncidentsAndEachIsResolvedByWalkingAndSt
     EXPECT_TRUE(kind.resolve());
     EXPECT_FALSE(incident.Activated);
   }
+}
+
+// The smelly hobo is caught on foot: walking into its smell picks it up, it stops patrolling
+// and the arrow turns to the showers, whose wash zone takes it from the player's arms.
+TEST_F(SecondShelter, TheSmellyHoboIsPickedUpAndWashedAwayAtTheShowers) {
+  Open();
+  OpenTheHall();
+  auto& smelly = Get<game::SmellyHoboIncident>("Smelly Hobo Incident");
+  Scheduler().StartIncident(&smelly);
+  ASSERT_TRUE(smelly.Activated);
+  engine::Handle<engine::Object> hobo(world->Find("Smelly Hobo"));
+  ASSERT_TRUE(hobo.IsAlive());
+  auto* pickUp = hobo->GetComponent<game::PickUp>();
+  EXPECT_FALSE(Active("Arrow To Showers"));
+
+  for (int tries = 0; tries < 30 && pickUp->active; ++tries) Go(hobo->transform().position(), 1.5);
+  ASSERT_FALSE(pickUp->active) << "the player caught up with it";
+  EXPECT_FALSE(PlayerCarry().isEmpty());
+  EXPECT_TRUE(Active("Arrow To Showers")) << "the arrow shows the way to the showers";
+  EXPECT_FALSE(Scheduler().Arrow->object().activeSelf());
+  Step(3);
+  EXPECT_LT(glm::distance(hobo->transform().position(), Player().transform().position()), 2.0f)
+      << "carried, it goes where the player goes, not on its patrol";
+
+  ASSERT_TRUE(StandUntil(
+      "Shower/Wash/Drop Zone", [&] { return !smelly.Activated; }, 20))
+      << "the showers wash it away, which ends the incident";
+  EXPECT_FALSE(hobo.IsAlive());
+  EXPECT_FALSE(Active("Arrow To Showers"));
+  EXPECT_TRUE(PlayerCarry().isEmpty());
 }
 
 /// The timed events of the wing, with their rooms bought.

@@ -1,5 +1,6 @@
 // A piece of trash thrown out of the can: while in the air it stuns the hobos it touches.
-// Once it lands it no longer stuns, and lies where it fell.
+// Once it lands it no longer stuns, and lies where it fell until the player walks over it,
+// which sweeps it away.
 local s = import 'lib/scene.libsonnet';
 
 {
@@ -13,5 +14,16 @@ local s = import 'lib/scene.libsonnet';
       CheckTags: ['Tags/Hobo'],
       onEnter: [s.call('Trash', 'StunOther', 'StunEffect', carried=true)],
     },
+    { type: 'Destroyer', ListToDestroy: ['Trash'] },
+  ], [
+    // The sweep: a box, so that the smell radius the incident sets leaves it alone.
+    s.object('Sweep', [
+      s.boxCollider([1, 1, 1], [0, 0.5, 0], trigger=true),
+      {
+        type: 'OnEnter_ExitActivator',
+        DetectionType: 'trigger',
+        CheckTags: [{ tags: ['Tags/Player'], OnActivate: [s.call('Trash', 'DestroyList', 'Destroyer')] }],
+      },
+    ]),
   ]),
 }

@@ -1,0 +1,2 @@
+// The smelly hobo: what the showers take from the player's arms.
+{ type: 'Tag' }
