@@ -11,6 +11,7 @@
 #include "game/economy/carry/Carry.h"
 #include "game/economy/carry/ObjectGetter.h"
 #include "game/economy/stacks/SpawnAndStack.h"
+#include "game/shelter/points/ObjectDispenserPreEventPoint.h"
 
 namespace autoplay {
 
@@ -74,7 +75,10 @@ bool CarryItems::Wanted(const Situation& now) {
   if (fetching && nearest.best == nullptr) {
     if (now.gameSeconds < restUntil_) return false;
     for (game::SpawnAndStack* stack : now.world.FindAll<game::SpawnAndStack>()) {
-      if (stack->IsMoneyStack || !stack->enabled()) continue;
+      // Shelves that hobos take from are stocked, not emptied.
+      if (stack->IsMoneyStack || !stack->enabled() ||
+          stack->object().GetComponent<game::ObjectDispenserPreEventPoint>() != nullptr)
+        continue;
       // A load worth the walk: as much as the carry holds, or all the stack can hold.
       if (stack->Count() >= std::min(carry->MaxCapacity(), stack->MaxCapacity()))
         nearest.Offer(stack->object());
