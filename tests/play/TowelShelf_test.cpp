@@ -41,14 +41,6 @@ class TowelShelf : public play::Steering {
     }
     return false;
   }
-  template <typename Done>
-  bool StepUntil(Done&& done, double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-      if (done()) return true;
-      StepFrames(1);
-    }
-    return done();
-  }
 };
 
 TEST_F(TowelShelf, NobodyShowersWhileItIsEmptyAndThePlayerStocksItFromTheLaundryTable) {
