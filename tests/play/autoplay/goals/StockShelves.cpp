@@ -5,7 +5,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "autoplay/Route.h"
 #include "autoplay/Zones.h"
 #include "engine/scene/World.h"
 #include "game/economy/carry/Carry.h"
@@ -17,10 +16,6 @@ namespace autoplay {
 
 namespace {
 constexpr int kLowAt = 1;
-constexpr float kInside = 0.25f;
-constexpr double kPatienceSeconds = 2.5;
-constexpr double kBlockedSeconds = 2;
-constexpr double kAvoidSeconds = 20;
 constexpr double kResumeSeconds = 0.1;
 
 bool Wants(const game::StackManager& shelf, const std::shared_ptr<game::Tag>& kind) {
@@ -109,15 +104,7 @@ bool StockShelves::Wanted(const Situation& now) {
 void StockShelves::Act(const Situation& now, Hands& hands) {
   if (now.gameSeconds - lastActed_ > kResumeSeconds) lastChange_ = now.gameSeconds;
   lastActed_ = now.gameSeconds;
-  if (InsideZone(*zone_, now.PlayerAt(), kInside)) {
-    hands.Stick({0, 0});
-    // Nothing more comes or goes here: leave this shelf for a while.
-    if (now.gameSeconds - lastChange_ > kPatienceSeconds)
-      now.memory.avoidUntil[shelf_] = now.gameSeconds + kAvoidSeconds;
-    return;
-  }
-  hands.Stick(StickOnRoute(now.world, now.PlayerAt(), zone_->transform().position(), 0));
-  if (walk_.Blocked(now, kBlockedSeconds)) now.memory.avoidUntil[shelf_] = now.gameSeconds + kAvoidSeconds;
+  StandInZone(now, hands, *zone_, lastChange_, walk_, shelf_);
 }
 
 }  // namespace autoplay
