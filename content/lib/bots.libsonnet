@@ -16,9 +16,24 @@ local s = import 'lib/scene.libsonnet';
     ]),
 
   // A hobo that walks the shelter's zones in turn (a spawner hands it the route), is served in
-  // each that can take it, and leaves by the exit after the last.
+  // each that can take it, and leaves by the exit after the last. It has a hand for the one
+  // item a zone's shelf hands it on the way in (a towel for the showers).
   visitor(name='Visitor')::
-    $.hobo(name) + { components+: [{ type: 'EventActor' }] },
+    $.hobo(name) + {
+      components+: [
+        { type: 'EventActor' },
+        {
+          type: 'Carry',
+          maxCapacity: 1,
+          defaultMaxCapacity: 1,
+          Handler: name + '/Hand',
+          animator: name,
+          GetJumpTween: { duration: 0.3, jumpPower: 0.9, ease: 'OutQuad' },
+          DropJumpTween: { duration: 0.35, jumpPower: 1.0, ease: 'OutQuad' },
+        },
+      ],
+      children+: [s.object('Hand', [{ type: 'ConnectController' }], position=[0, 1.0, 0.45])],
+    },
 
   // Every `seconds`, while some open zone can take one, a hobo comes in at `position` and is
   // handed the route of the zones listed by the `zones` object's manager.

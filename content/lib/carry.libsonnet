@@ -9,10 +9,15 @@ local playerOnly = ['Tags/Player'];
 
 // A trigger volume on the floor that fires `calls` for the player standing in it, every
 // `every` seconds.
-// `more` are further components of the zone. A tinted mark on the floor shows where to stand.
-local stayZone(name, size, calls, every, colour, more=[]) = s.object(name, [
+// `more` are further components of the zone; `also` are tags of others that it serves as
+// well. A tinted mark on the floor shows where to stand.
+local stayZone(name, size, calls, every, colour, more=[], also=[]) = s.object(name, [
   s.boxCollider([size[0], 2, size[1]], [0, 1, 0], trigger=true),
-  { type: 'OnTriggerStayActivator', StayActivateTimeDelay: every, CheckTags: [{ tags: playerOnly, OnActivate: calls }] },
+  {
+    type: 'OnTriggerStayActivator',
+    StayActivateTimeDelay: every,
+    CheckTags: [{ tags: tags, OnActivate: calls } for tags in [playerOnly] + [[t] for t in also]],
+  },
 ] + more, [
   s.object('Mark', [s.meshRenderer('models/floorMark', tint=colour, castShadows=false)], scale=[size[0] - 0.3, 1, size[1] - 0.3]),
 ]);
@@ -77,8 +82,8 @@ local sign(text, colour) = s.object('Sign', [{
 
   // The towel run: fresh towels pile up on the laundry table at `shelfAt`, one every
   // `every` seconds up to eight; the player picks them up there and drops them into the
-  // basket at `basketAt`.
-  towelRun(shelfAt=[-4.5, 0, 9.5], basketAt=[0.5, 0, 9.8], every=2):: [
+  // basket at `basketAt`. Workers wearing one of `helpers` (tags) pick towels up there too.
+  towelRun(shelfAt=[-4.5, 0, 9.5], basketAt=[0.5, 0, 9.8], every=2, helpers=[]):: [
     s.object('Laundry Table', [
       s.meshRenderer('models/towelShelf'),
       s.boxCollider([1.5, 0.6, 0.9], [0, 0.3, 0]),
@@ -104,7 +109,8 @@ local sign(text, colour) = s.object('Sign', [{
         },
       ], [s.object('Spawn', position=[0, 1.2, 0.8])], position=[0, 0.55, 0]),
       stayZone('Pick Zone', [2.6, 2.4],
-               [s.call('Laundry Table/Towels', 'GiveToCarry', component='SpawnAndStack', carried=true)], 0.15, p.floorShower),
+               [s.call('Laundry Table/Towels', 'GiveToCarry', component='SpawnAndStack', carried=true)], 0.15, p.floorShower,
+               also=helpers),
       sign('Towels', p.teal),
     ], position=shelfAt),
     s.object('Towel Basket', [

@@ -36,17 +36,23 @@ local onPlayerStay(calls, every) = {
 
 // A station of `kind` (its config under Configs/Zones) where the visitor plays `pose` (a bool
 // of the bots' animator) while served. `path` is the station's path in the scene.
-local station(path, name, position, yaw, kind, pose, model=null, modelYaw=0) =
+// With `servedFrom` (the path of a `servingSpot`), a cook serves the visitor from that spot
+// while it is shown, from the start of a use to its end.
+local station(path, name, position, yaw, kind, pose, model=null, modelYaw=0, servedFrom=null) =
   s.object(name, [
     {
       type: 'EventPoint',
       config: 'Configs/Zones/' + kind,
       SetAnimationPatrametersOn: [{ parameterType: 'Bool', Name: pose, BoolState: true }],
       SetAnimationPatrametersOff: [{ parameterType: 'Bool', Name: pose, BoolState: false }],
-      EndAction: [s.call(path + '/Tip', 'Activate', 'ObjectDroper')],
+      EndAction: [s.call(path + '/Tip', 'Activate', 'ObjectDroper')]
+                 + (if servedFrom != null then [s.call(servedFrom, 'SetActive', arg=false)] else []),
       OnEventClose: [s.call(path + '/Dirt', 'SetActive', arg=true), s.call(path + '/Clearing Pad', 'SetActive', arg=true)],
       OnEventOpen: [s.call(path + '/Dirt', 'SetActive', arg=false), s.call(path + '/Clearing Pad', 'SetActive', arg=false)],
-    },
+    } + (if servedFrom != null then {
+           AdditionPoints: [servedFrom],
+           StartAction: [s.call(servedFrom, 'SetActive', arg=true)],
+         } else {}),
   ], (if model != null then [
         s.object('Seat', [s.meshRenderer(model)], rotation=[0, modelYaw - yaw, 0]),
       ] else []) + [
@@ -80,11 +86,71 @@ local station(path, name, position, yaw, kind, pose, model=null, modelYaw=0) =
     }], position=[0, 1, 0.4]),
   ], position=position, rotation=[0, yaw, 0]);
 
+// The spot where a cook stands to hand a visitor its meal; hidden until a use starts. A cook at
+// work standing on it fills its pad, and the full pad tells the cook it has served.
+local servingSpot(path, name, position) =
+  s.object(name, [
+    { type: 'PointWithActicator' },
+    { type: 'ProgressActivator', MaxCapacity: 8, AutoReset: true },
+    s.boxCollider([1.0, 2, 1.0], [0, 1, 0], trigger=true),
+    {
+      type: 'OnTriggerStayActivator',
+      StayActivateTimeDelay: 0.05,
+      CheckTags: [{ tags: ['Tags/Serving'], OnActivate: [s.call(path, 'Add', 'ProgressActivator', carried=true)] }],
+    },
+  ], [
+    s.object('Mark', [{ type: 'WorldText', text: '🍲', fontSize: 56, offset: [0, 1.6, 0] }]),
+  ], position=position, active=false);
+
 // A solid panel: a box that the player bumps into and walkers go round, with no model of its
 // own (the furniture it belongs to draws it).
 local panel(name, position, size, yaw=0) =
   s.object(name, [s.boxCollider(size, [0, size[1] / 2, 0]), { type: 'NavObstacle' }],
            position=position, rotation=[0, yaw, 0]);
+
+// A shelf on the way to a zone's stations: every admitted hobo takes one `item` from it, and
+// nobody is admitted while it is empty. It holds six; the player, or a supplier at work,
+// standing in front of it puts carried items of that kind on it. `path` is its path in the scene.
+local dispenser(path, name, position, yaw, item, area) =
+  s.object(name, [
+    s.meshRenderer('models/towelShelf'),
+    s.boxCollider([1.5, 0.6, 0.9], [0, 0.3, 0]),
+    { type: 'NavObstacle' },
+  ], [
+    s.object('Stack', [
+      { type: 'ConnectController' },
+      { type: 'OneObjectSpawner', spawnObject: 'Items/' + item, spawnPoint: path + '/Stack' },
+      {
+        type: 'SpawnAndStack',
+        Size: { x: 2, y: 3, z: 1 },
+        Offset: [0.6, 0.13, 0.5],
+        Area: area,
+        Filter: true,
+        FilterTags: ['Tags/' + item],
+        AddJump: { duration: 0.35, jumpPower: 0.6, ease: 'OutQuad' },
+        RemoveTween: { duration: 0.3, jumpPower: 0.9, ease: 'OutQuad' },
+      },
+      { type: 'ObjectDispenserPreEventPoint', StackManager: path + '/Stack', target: path + '/Stand' },
+    ], position=[0, 0.55, 0]),
+    // Where the hobo stands to take an item, and where items are put on the shelf.
+    s.object('Stand', [
+      s.boxCollider([1.6, 2, 1.6], [0, 1, 0], trigger=true),
+      onPlayerStay([], 0.2) + {
+        CheckTags: [
+          { tags: tag, OnActivate: [s.call(path + '/Stack', 'AddFromCarry', 'SpawnAndStack', carried=true)] }
+          for tag in [playerTag, ['Tags/Supplying']]
+        ],
+      },
+    ], [
+      s.object('Mark', [s.meshRenderer('models/floorMark', tint=p.floorShower, castShadows=false)], scale=[1.3, 1, 1.3]),
+    ], position=[0, 0, 1.0]),
+    s.object('Sign', [{
+      type: 'WorldText',
+      text: '🧺',
+      fontSize: 56,
+      offset: [0, 1.6, 0],
+    }]),
+  ], position=position, rotation=[0, yaw, 0]);
 
 // The reception pad of a zone that the player runs: standing on it while a hobo waits at the
 // head of the queue and a station is free admits that hobo. Its label counts free stations.
@@ -118,7 +184,8 @@ local reception(zonePath, path, position) =
 // places front first, `stack` where its money stack stands, `receptionAt` its reception pad
 // (none: it admits hobos by itself), all in the shelter's coordinates. `stations` are made by
 // `station` from paths within the room; `furniture` are the room's other pieces.
-local zone(kind, title, colour, tint, roomAt, size, open, sides, queue, stack, stations, furniture, receptionAt=null) =
+local zone(kind, title, colour, tint, roomAt, size, open, sides, queue, stack, stations, furniture, receptionAt=null,
+          shelves=[]) =
   local zonePath = kind + ' Zone';
   local stationPaths = [kind + '/' + st.name for st in stations];
   [
@@ -134,7 +201,8 @@ local zone(kind, title, colour, tint, roomAt, size, open, sides, queue, stack, s
     ]),
     rooms.room(kind, size, roomAt, tint, title, colour, open=open, sides=sides, components=[
       { type: 'RoomController', config: 'Configs/Zones/RoomIncome', Level: 1, variation: 'First', Event: zonePath,
-        EventPoints: stationPaths },
+        EventPoints: stationPaths }
+      + (if shelves != [] then { PreEventPoints: [kind + '/' + shelf + '/Stack' for shelf in shelves] } else {}),
       { type: 'RoomTipsSetupController', config: 'Configs/Zones/RoomTips', _objectDropers: [p + '/Tip' for p in stationPaths] },
       // Walking into the room gathers the tips left in it.
       s.boxCollider([size[0], 2, size[1]], [0, 1, 0], trigger=true),
@@ -164,22 +232,31 @@ local sleepingAt = [4.8, 0, 5.5];
 
   // What a zone's buy pad calls: it opens the room, which opens the zone.
   pad(kind):: [s.call(kind, 'OpenRoom', 'RoomController')],
+  // What else the showers' pad calls where they have a towel shelf: it comes full.
+  stockTowels:: [s.call('Shower/Towel Shelf/Stack', 'Add', 'SpawnAndStack', arg=6)],
 
   // West wall, south: a serving counter with a stove, and two tables with soup, each with a
-  // stool to sit and eat on. Behind the counter is room for a cook.
-  kitchen()::
+  // stool to sit and eat on. With `cook`, a hired cook hands each meal over in front of the
+  // counter.
+  kitchen(cook=false)::
+    local servedFrom(n) = if cook then 'Kitchen/Serving ' + n else null;
     zone('Kitchen', '🍲 Kitchen', p.coral, p.floorKitchen, kitchenAt, [6.4, 4.8], 'east', ['south', 'north'],
          queue=[[-0.9, 0, -0.4], [-0.9, 0, -1.2], [-0.9, 0, -2.0], [-0.9, 0, -2.8]],
          stack=[-0.6, 0, -3.7],
          stations=[
-           station('Kitchen/Stool 1', 'Stool 1', [1.75, 0, -1.1], west, 'KitchenStool', 'Eat', 'models/stool'),
-           station('Kitchen/Stool 2', 'Stool 2', [1.75, 0, 1.1], west, 'KitchenStool', 'Eat', 'models/stool'),
+           station('Kitchen/Stool 1', 'Stool 1', [1.75, 0, -1.1], west, 'KitchenStool', 'Eat', 'models/stool',
+                   servedFrom=servedFrom(1)),
+           station('Kitchen/Stool 2', 'Stool 2', [1.75, 0, 1.1], west, 'KitchenStool', 'Eat', 'models/stool',
+                   servedFrom=servedFrom(2)),
          ],
          furniture=[
            rooms.piece('Counter', 'models/kitchen_counter', [-1.0, 0, 0], yaw=east, size=[3.2, 0.9, 0.8]),
            rooms.piece('Table 1', 'models/dining_table', [0.9, 0, -1.1], yaw=east, size=[1.1, 0.75, 1.1]),
            rooms.piece('Table 2', 'models/dining_table', [0.9, 0, 1.1], yaw=east, size=[1.1, 0.75, 1.1]),
-         ]),
+         ] + (if cook then [
+                servingSpot('Kitchen/Serving 1', 'Serving 1', [-0.15, 0, -1.1]),
+                servingSpot('Kitchen/Serving 2', 'Serving 2', [-0.15, 0, 1.1]),
+              ] else [])),
 
   // West wall, middle: a tall shelf of folded clothes against the wall and two racks of
   // hanging ones, each with a spot in front of it to try things on.
@@ -198,8 +275,10 @@ local sleepingAt = [4.8, 0, 5.5];
          ]),
 
   // West wall, north: two tiled shower cubicles against the north wall, open towards the
-  // hall. The laundry table with fresh towels stands in this room too (it is the shelter's).
-  shower()::
+  // hall. With `towelShelf`, a shelf of towels by the west wall, where each visitor takes one
+  // on the way in. The laundry table with fresh towels stands in this room too (it is the
+  // shelter's).
+  shower(towelShelf=false)::
     local cubicle(n, x) = rooms.piece('Cubicle ' + n, 'models/shower_cubicle', [x, 0, 1.65], yaw=south, children=[
       panel('Back', [0, 0, -0.55], [1.4, 2, 0.2]),
       panel('Side Left', [-0.7, 0, 0.05], [0.1, 1.1, 1.2]),
@@ -212,7 +291,10 @@ local sleepingAt = [4.8, 0, 5.5];
            station('Shower/Tray 1', 'Tray 1', [-1.8, 0, 1.5], south, 'ShowerTray', 'Shower'),
            station('Shower/Tray 2', 'Tray 2', [-0.2, 0, 1.5], south, 'ShowerTray', 'Shower'),
          ],
-         furniture=[cubicle(1, -1.8), cubicle(2, -0.2)]),
+         furniture=[cubicle(1, -1.8), cubicle(2, -0.2)]
+                   + (if towelShelf then [dispenser('Shower/Towel Shelf', 'Towel Shelf', [-2.7, 0, -0.6], east, 'Towel', 'Shower')]
+                      else []),
+         shelves=if towelShelf then ['Towel Shelf'] else []),
 
   // East wall, south: two barber's chairs facing mirrors on the north wall, and the striped
   // pole at the door. The player admits hobos.
@@ -252,8 +334,9 @@ local sleepingAt = [4.8, 0, 5.5];
            ], [bed('Sleeping Area/More Beds', 2, -0.1), bed('Sleeping Area/More Beds', 3, 1.6)], active=false),
          ]),
 
-  // The shelter's hobos' side: the zones in route order, the tips collector, and every zone.
-  all()::
+  // The shelter's hobos' side: the zones in route order, the tips collector, and every zone;
+  // `cook` and `towelShelf` as for the kitchen and the showers.
+  all(cook=false, towelShelf=false)::
     [
       s.object('Zones', [{ type: 'EventManager', EventsList: $.route }]),
       s.object(tips, [{
@@ -261,5 +344,5 @@ local sleepingAt = [4.8, 0, 5.5];
         moneyJumpValues: { duration: 0.5, jumpPower: 1.5, ease: 'OutQuad' },
         speed: 14,
       }]),
-    ] + $.kitchen() + $.shower() + $.barbershop() + $.wardrobe() + $.sleeping(),
+    ] + $.kitchen(cook) + $.shower(towelShelf) + $.barbershop() + $.wardrobe() + $.sleeping(),
 }

@@ -36,7 +36,7 @@ local unlocked = [
   pads.furniture('Bench', 'models/bench', [-5.5, 0, -5], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Plant', 'models/plant', [-6.5, 0, -10.5], size=[0.7, 1.2, 0.7]),
   money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1.5, active=false),
-] + zones.all();
+] + zones.all(cook=true, towelShelf=true);
 
 local sequence = [
   // Buying the bench also ends the first steps, for a player who skipped the money too.
@@ -54,7 +54,7 @@ local sequence = [
               hints.padHint('Beds Pad', 'Add two more beds', '🛏️', reward=60)),
   hints.onPad(pads.buyPad('Kitchen Pad', 200, [-0.9, 0, -0.1], '🍲', showPoints=['Kitchen'], extraActions=zones.pad('Kitchen')),
               hints.padHint('Kitchen Pad', 'Open a kitchen', '🍲', reward=80)),
-  hints.onPad(pads.buyPad('Shower Pad', 300, [-0.9, 0, 8], '🚿', showPoints=['Shower'], extraActions=zones.pad('Shower')),
+  hints.onPad(pads.buyPad('Shower Pad', 300, [-0.9, 0, 8], '🚿', showPoints=['Shower'], extraActions=zones.pad('Shower') + zones.stockTowels),
               hints.padHint('Shower Pad', 'Open the showers', '🚿', reward=100)),
   hints.onPad(pads.buyPad('Barbershop Pad', 450, [0.9, 0, 0], '💈', showPoints=['Barbershop'],
                           extraActions=zones.pad('Barbershop')),
@@ -64,7 +64,13 @@ local sequence = [
 ] + workers.hire('West Cleaner', 'Cleaner', 250, [-0.9, 0, 2.6], [-1.2, 0, 6.2], fields={ Rooms: zones.westRooms },
                  workTag='Cleaning')
 + workers.hire('East Cleaner', 'Cleaner', 250, [0.9, 0, 2.2], [1.2, 0, 1.8], fields={ Rooms: zones.eastRooms },
-               workTag='Cleaning') + [
+               workTag='Cleaning')
+// A cook at the kitchen counter, and a supplier stocking the showers' towel shelf from the
+// laundry table.
++ workers.hire('Cook', 'Server', 300, [-2.5, 0, -7], [-4.95, 0, -0.1], fields={ Rooms: ['Kitchen'] }, workTag='Serving')
++ workers.hire('Towel Supplier', 'Supplier', 350, [-0.6, 0, 11.6], [1.2, 0, 11.4],
+               fields={ Rooms: ['Shower'], StoragePoint: 'Laundry Table/Pick Zone' },
+               more=[{ type: 'Tags', _tags: ['Tags/Supplying'] }]) + [
   pads.startMoney(),
   pads.buyingManager([
     pads.stage('Bench Pad'),
@@ -77,6 +83,8 @@ local sequence = [
     pads.stage('Wardrobe Pad'),
     pads.stage('West Cleaner Pad'),
     pads.stage('East Cleaner Pad'),
+    pads.stage('Cook Pad'),
+    pads.stage('Towel Supplier Pad'),
   ]),
 ];
 
@@ -90,5 +98,6 @@ local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in 
 local firstSteps = hints.firstSteps([2.1, 0, -7.3], 'Bench Pad', [-2.5, 0, -5]);
 
 flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()],
-                  extras=hobos + moneyStacks + unlocked + withOffers + carry.towelRun(shelfAt=[-2.9, 0, 9.5]) + firstSteps
+                  extras=hobos + moneyStacks + unlocked + withOffers
+                         + carry.towelRun(shelfAt=[-2.9, 0, 9.5], helpers=['Tags/Supplying']) + firstSteps
                          + specialHobos.all(specialHobos.firstShelter))

@@ -6,6 +6,9 @@
 #include <algorithm>
 
 #include "autoplay/Autoplayer.h"
+#include "game/economy/stacks/StackManager.h"
+#include "game/shelter/points/ObjectDispenserPreEventPoint.h"
+#include "game/shelter/rooms/RoomController.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -81,6 +84,22 @@ TEST_F(Autoplay, WithMoneyToSpendItOpensTheZonesAdmitsHobosAndCleansStations) {
   EXPECT_TRUE(Find("Kitchen").activeInHierarchy());
   EXPECT_EQ(report.shelterHealth.botsStuck, 0) << report.shelterHealth.firstProblem;
   EXPECT_GT(report.shelterHealth.recentIncome, 0) << "the zones pay into their stacks";
+}
+
+TEST_F(Autoplay, StocksTheShowersTowelShelfWhenItRunsOut) {
+  BootShipped("FlopHouse1");
+  for (auto* room : world->FindAll<game::RoomController>(true)) {
+    if (room->object().name == "Shower") room->OpenRoom();
+  }
+  auto shelves = world->FindAll<game::ObjectDispenserPreEventPoint>();
+  ASSERT_EQ(shelves.size(), 1u);
+  game::StackManager& shelf = *shelves.front()->StackManager;
+  ASSERT_EQ(shelf.Count(), 0) << "opened without its pad: empty";
+  int stocked = 0;
+  shelf.OnAdded.Add([&] { ++stocked; });
+  autoplay::Report report = Play(90);
+  EXPECT_FALSE(report.stuck);
+  EXPECT_GE(stocked, 4) << "a full carry of towels from the laundry table onto the shelf";
 }
 
 TEST_F(Autoplay, TapsAwayTheIdleWarningAndPlaysOn) {

@@ -2,10 +2,13 @@
 // hobos come, are served and pay, and a hired cleaner cleans what they leave dirty.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/World.h"
 #include "game/economy/money_stacks/MoneyStack.h"
 #include "game/shelter/points/EventPoint.h"
+#include "game/shelter/points/PointWithActicator.h"
 #include "game/shelter/rooms/RoomController.h"
 #include "game/shelter/zones/Event.h"
 #include "support/GameFixture.h"
@@ -79,6 +82,42 @@ TEST_F(ShelterZones, AHiredCleanerCleansADirtyStationOnItsPad) {
   cleaner->SetActive(true);
   EXPECT_TRUE(StepUntil([&] { return !stool.isInactive; }, 30)) << "the cleaner walked over and cleaned it";
   EXPECT_EQ(world->Find("Clearing Pad"), nullptr) << "no pad is left showing";
+}
+
+TEST_F(ShelterZones, AHiredCookServesTheMealsAtBothTablesFromTheCounter) {
+  BootShipped("FlopHouse1");
+  Open("Kitchen");
+  engine::Object* found = nullptr;
+  for (engine::Transform* root : world->activeScene().roots()) {
+    if (root->object().name == "Cook") found = &root->object();
+  }
+  ASSERT_NE(found, nullptr);
+  engine::Object& cook = *found;
+  cook.SetActive(true);
+  const engine::Vec3 dock = cook.transform().position();
+  game::PointWithActicator* served = nullptr;
+  for (auto* point : world->FindAll<game::PointWithActicator>(true)) {
+    if (point->object().name == "Serving 1") served = point;
+  }
+  ASSERT_NE(served, nullptr);
+  int servings = 0;
+  served->OnActivated.Add([&](game::Point*) { ++servings; });
+  game::EventPoint& stool = Station("Stool 1");
+  ASSERT_TRUE(StepUntil([&] { return stool.ActorIsWorking; }, 40));
+  EXPECT_TRUE(served->object().activeInHierarchy()) << "the meal waits to be handed over";
+  ASSERT_TRUE(StepUntil([&] { return servings > 0; }, 5)) << "the cook walked over and served it";
+  ASSERT_TRUE(StepUntil([&] { return !stool.ActorIsWorking; }, 10));
+  EXPECT_FALSE(served->object().activeInHierarchy());
+  game::PointWithActicator* other = nullptr;
+  for (auto* point : world->FindAll<game::PointWithActicator>(true)) {
+    if (point->object().name == "Serving 2") other = point;
+  }
+  ASSERT_NE(other, nullptr);
+  int servedThere = 0;
+  other->OnActivated.Add([&](game::Point*) { ++servedThere; });
+  ASSERT_TRUE(StepUntil([&] { return servedThere > 0; }, 60)) << "and the meals at the other table";
+  EXPECT_GT(glm::distance(cook.transform().position(), dock), 0.5f)
+      << "it serves from the spot, not its place";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "autoplay/goals/CarryItems.h"
 #include "autoplay/goals/CollectMoney.h"
 #include "autoplay/goals/StandUntilFilled.h"
+#include "autoplay/goals/StockShelves.h"
 #include "autoplay/goals/TakeGemOffer.h"
 #include "autoplay/goals/WalkToPad.h"
 #include "autoplay/goals/WatchVideoOffer.h"
@@ -17,6 +18,7 @@ Planner Planner::Standard() {
   planner.Add(std::make_unique<WatchVideoOffer>());
   planner.Add(std::make_unique<TakeGemOffer>());
   planner.Add(std::make_unique<WalkToPad>(true));
+  planner.Add(std::make_unique<StockShelves>());
   planner.Add(std::make_unique<CarryItems>());
   planner.Add(std::make_unique<CollectMoney>());
   planner.Add(std::make_unique<WalkToPad>());

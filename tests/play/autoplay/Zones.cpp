@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "autoplay/Hands.h"
+#include "autoplay/Route.h"
+#include "autoplay/Situation.h"
+#include "autoplay/WalkWatch.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -43,6 +47,23 @@ bool InsideZone(const engine::Object& zone, engine::Vec3 point, float margin) {
     if (std::abs(local[axis]) > half) return false;
   }
   return true;
+}
+
+void StandInZone(const Situation& now, Hands& hands, const engine::Object& zone, double lastChange,
+                 WalkWatch& walk, const std::string& avoid) {
+  constexpr float kInside = 0.25f;
+  constexpr double kPatienceSeconds = 2.5;
+  constexpr double kBlockedSeconds = 2;
+  constexpr double kAvoidSeconds = 20;
+  if (InsideZone(zone, now.PlayerAt(), kInside)) {
+    hands.Stick({0, 0});
+    // Standing where nothing more comes or goes: done with it for now.
+    if (now.gameSeconds - lastChange > kPatienceSeconds)
+      now.memory.avoidUntil[avoid] = now.gameSeconds + kAvoidSeconds;
+    return;
+  }
+  hands.Stick(StickOnRoute(now.world, now.PlayerAt(), zone.transform().position(), 0));
+  if (walk.Blocked(now, kBlockedSeconds)) now.memory.avoidUntil[avoid] = now.gameSeconds + kAvoidSeconds;
 }
 
 }  // namespace autoplay

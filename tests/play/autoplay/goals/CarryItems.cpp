@@ -5,21 +5,17 @@
 
 #include <glm/geometric.hpp>
 
-#include "autoplay/Route.h"
 #include "autoplay/Zones.h"
 #include "engine/scene/World.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/carry/ObjectGetter.h"
 #include "game/economy/stacks/SpawnAndStack.h"
+#include "game/shelter/points/ObjectDispenserPreEventPoint.h"
 
 namespace autoplay {
 
 namespace {
-constexpr float kInside = 0.25f;
 constexpr float kBody = 0.5f;
-constexpr double kPatienceSeconds = 2.5;
-constexpr double kBlockedSeconds = 2;
-constexpr double kAvoidSeconds = 20;
 constexpr double kRestSeconds = 40;
 constexpr double kResumeSeconds = 0.1;
 
@@ -74,7 +70,10 @@ bool CarryItems::Wanted(const Situation& now) {
   if (fetching && nearest.best == nullptr) {
     if (now.gameSeconds < restUntil_) return false;
     for (game::SpawnAndStack* stack : now.world.FindAll<game::SpawnAndStack>()) {
-      if (stack->IsMoneyStack || !stack->enabled()) continue;
+      // Shelves that hobos take from are stocked, not emptied.
+      if (stack->IsMoneyStack || !stack->enabled() ||
+          stack->object().GetComponent<game::ObjectDispenserPreEventPoint>() != nullptr)
+        continue;
       // A load worth the walk: as much as the carry holds, or all the stack can hold.
       if (stack->Count() >= std::min(carry->MaxCapacity(), stack->MaxCapacity()))
         nearest.Offer(stack->object());
@@ -104,16 +103,7 @@ void CarryItems::Act(const Situation& now, Hands& hands) {
   // A run taken up again after other goals starts its patience anew.
   if (now.gameSeconds - lastActed_ > kResumeSeconds) lastChange_ = now.gameSeconds;
   lastActed_ = now.gameSeconds;
-  if (InsideZone(*zone_, now.PlayerAt(), kInside)) {
-    hands.Stick({0, 0});
-    // Standing where nothing more comes or goes: that stack or getter is done with for now.
-    if (now.gameSeconds - lastChange_ > kPatienceSeconds)
-      now.memory.avoidUntil[target_] = now.gameSeconds + kAvoidSeconds;
-    return;
-  }
-  engine::Vec3 centre = zone_->transform().position();
-  hands.Stick(StickOnRoute(now.world, now.PlayerAt(), centre, 0));
-  if (walk_.Blocked(now, kBlockedSeconds)) now.memory.avoidUntil[target_] = now.gameSeconds + kAvoidSeconds;
+  StandInZone(now, hands, *zone_, lastChange_, walk_, target_);
 }
 
 }  // namespace autoplay
