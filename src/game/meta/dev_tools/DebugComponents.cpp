@@ -38,7 +38,7 @@ void FpsCounterController::Tick(float unscaledDelta) {
   fps = 1.0f / smoothedFrameTime;
   colourPosition = (fps - settings.badFps) / (settings.goodFps - settings.badFps);
   const float t = std::clamp(colourPosition, 0.0f, 1.0f);
-  const engine::Color colour = badColour + (goodColour - badColour) * t;
+  const engine::Color colour = Bad_GoodColor.Evaluate(t);
   if (engine::Label* label = text.Get()) {
     label->colour = colour;
     label->SetText(std::to_string(engine::SaturatingCast<int>(fps)));
@@ -47,8 +47,7 @@ void FpsCounterController::Tick(float unscaledDelta) {
 
 void FpsCounterController::Describe(engine::Schema<FpsCounterController>& counter) {
   counter.Base<BaseController<FpsCounterConfig>>()
-      .Field("badColour", &FpsCounterController::badColour)
-      .Field("goodColour", &FpsCounterController::goodColour)
+      .Field("Bad_GoodColor", &FpsCounterController::Bad_GoodColor)
       .Field("text", &FpsCounterController::text);
 }
 

@@ -35,12 +35,23 @@ class FpsCounterConfig : public BaseControllerConfig {
   }
 };
 
+/// The frame-rate label's colour scale: from the colour of a bad rate to that of a good one.
+struct ColourGradient {
+  engine::Color bad{0.956f, 0.431f, 0.435f, 1};
+  engine::Color good{0.682f, 0.988f, 0.035f, 1};
+
+  /// The colour at `t` (0 bad, 1 good).
+  engine::Color Evaluate(float t) const { return bad + (good - bad) * t; }
+
+  static void Describe(engine::Schema<ColourGradient>& gradient) {
+    gradient.Field("bad", &ColourGradient::bad).Field("good", &ColourGradient::good);
+  }
+};
+
 /// A frame-rate label, smoothed and coloured from bad to good.
 class FpsCounterController : public BaseController<FpsCounterConfig> {
  public:
-  /// The gradient's two ends.
-  engine::Color badColour{0.956f, 0.431f, 0.435f, 1};
-  engine::Color goodColour{0.682f, 0.988f, 0.035f, 1};
+  ColourGradient Bad_GoodColor;
   engine::Handle<engine::Label> text;
   float fps = 0;
   float colourPosition = 0;

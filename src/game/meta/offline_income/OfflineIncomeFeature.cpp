@@ -99,8 +99,8 @@ void OfflineIncomeFeature::OnPause(bool paused) {
 }
 
 void OfflineIncomeFeature::CalculateOfflineIncome() {
-  if (!isUnlocked_ || oneTimeLock_) return;
-  oneTimeLock_ = true;
+  if (!isUnlocked_ || oneTimeLock) return;
+  oneTimeLock = true;
   engine::Log::Info("[CalculateOfflineIncome] Method started.");
   if (_saveFeature == nullptr || !_saveFeature->IsKeyPresent(LastExitTimeKey, kShelterFile)) {
     engine::Log::Info("[CalculateOfflineIncome] No previous exit time found in SaveFeature. Exiting method.");

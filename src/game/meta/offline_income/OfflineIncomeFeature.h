@@ -67,7 +67,7 @@ class OfflineIncomeFeature : public BaseFeature<>, public IOfflineIncomeStart {
 
   std::shared_ptr<OfflineIncomeModel> model_;
   bool isUnlocked_ = false;
-  bool oneTimeLock_ = false;
+  bool oneTimeLock = false;
   float offlineMinutes_ = 0;
   engine::Ticks lastExitTime_ = 0;
   float lastSaveTime_ = 0;
