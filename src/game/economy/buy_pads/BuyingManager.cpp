@@ -20,7 +20,7 @@ void SetActive(BuyController* pad, bool active) {
 }  // namespace
 
 BuyingManager* BuyingManager::Instance(engine::World& world) {
-  return world.Statics<BuyingManagerStatics>().instance.Get();
+  return world.Statics<BuyingManagerStatics>()._instance.Get();
 }
 
 BuyControllerData* BuyingManager::DataOf(BuyController* pad) {
@@ -29,11 +29,11 @@ BuyControllerData* BuyingManager::DataOf(BuyController* pad) {
 
 void BuyingManager::OnCreated() {
   auto& statics = world().Statics<BuyingManagerStatics>();
-  if (BuyingManager* other = statics.instance.Get(); other != nullptr && other != this) {
+  if (BuyingManager* other = statics._instance.Get(); other != nullptr && other != this) {
     world().Destroy(*this);
     return;
   }
-  statics.instance = this;
+  statics._instance = this;
   authored_ = Purchases;
   if (ActivateAtStart) OpenFirstController();
   if (HintsManager* hints = HintsManager::Instance(world())) {

@@ -17,7 +17,7 @@ class HintsManager;
 
 /// Where the shelter's purchase sequence is found; none between shelters.
 struct BuyingManagerStatics {
-  engine::Handle<BuyingManager> instance;
+  engine::Handle<BuyingManager> _instance;
 };
 
 /// The purchase sequence of one shelter: an ordered list of stages, each one mandatory pad

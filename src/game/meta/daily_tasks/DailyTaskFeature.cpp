@@ -1,7 +1,5 @@
 #include "game/meta/daily_tasks/DailyTaskFeature.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 
 #include "engine/content/Assets.h"
@@ -18,6 +16,7 @@
 #include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/framework/timers/TimerFeature.h"
+#include "game/meta/daily_tasks/TaskSaveWrappers.h"
 
 namespace game {
 namespace {
@@ -52,49 +51,6 @@ std::vector<DailyTaskFeature::Draw>::iterator HighestReward(std::vector<DailyTas
     if (keep(*it) && (best == drawn.end() || it->reward > best->reward)) best = it;
   }
   return best;
-}
-
-nlohmann::ordered_json TaskToJson(const CurrentTaskConfig& task) {
-  nlohmann::ordered_json json;
-  json["guid"] = task.guid;
-  json["id"] = task.id;
-  json["name"] = task.name;
-  json["progress"] = task.progress;
-  json["goal"] = task.goal;
-  json["isCompleted"] = task.isCompleted;
-  json["rewardClaimed"] = task.rewardClaimed;
-  json["reward"] = task.reward;
-  return json;
-}
-
-/// A saved task, or none when a member is missing or of the wrong kind.
-std::optional<CurrentTaskConfig> TaskFromJson(const nlohmann::json& json) {
-  if (!json.is_object()) return std::nullopt;
-  auto integer = [&](const char* key, int& out) {
-    auto it = json.find(key);
-    if (it == json.end() || !it->is_number_integer()) return false;
-    out = engine::SaturatingCast<int>(it->get<int64_t>());
-    return true;
-  };
-  auto flag = [&](const char* key, bool& out) {
-    auto it = json.find(key);
-    if (it == json.end() || !it->is_boolean()) return false;
-    out = it->get<bool>();
-    return true;
-  };
-  auto text = [&](const char* key, std::string& out) {
-    auto it = json.find(key);
-    if (it == json.end() || !it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-  };
-  CurrentTaskConfig task;
-  if (!integer("guid", task.guid) || !text("id", task.id) || !text("name", task.name) ||
-      !integer("progress", task.progress) || !integer("goal", task.goal) ||
-      !flag("isCompleted", task.isCompleted) || !flag("rewardClaimed", task.rewardClaimed) ||
-      !integer("reward", task.reward))
-    return std::nullopt;
-  return task;
 }
 
 }  // namespace
@@ -372,10 +328,7 @@ int DailyTaskFeature::GetHardCurrencyRewardAmount() const {
 
 void DailyTaskFeature::SaveTasks() {
   if (_saveFeature == nullptr) return;
-  nlohmann::ordered_json wrapper;
-  wrapper["tasks"] = nlohmann::ordered_json::array();
-  for (const CurrentTaskConfig& task : tasks_) wrapper["tasks"].push_back(TaskToJson(task));
-  _saveFeature->Save(wrapper.dump(), SaveKeyTasks, kShelterFile);
+  _saveFeature->Save(TaskSaveWrapper{tasks_}.ToJson(), SaveKeyTasks, kShelterFile);
   _saveFeature->Save(static_cast<int64_t>(generatedAt_), SaveKeyLastGenerated, kShelterFile);
   // The bonus flag travels with its set, so that another shelter's file never holds a stale one.
   _saveFeature->Save(currencyRewardClaimed_, SaveKeyTasksReward, kShelterFile);
@@ -386,25 +339,19 @@ bool DailyTaskFeature::LoadTasks() {
   if (_saveFeature == nullptr) return true;
   std::string text = _saveFeature->Load(SaveKeyTasks, "", kShelterFile);
   if (text.empty()) return true;
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  auto list = parsed.is_object() ? parsed.find("tasks") : parsed.end();
-  if (parsed.is_discarded() || !parsed.is_object() || list == parsed.end() || !list->is_array()) {
+  std::optional<TaskSaveWrapper> saved = TaskSaveWrapper::FromJson(text);
+  if (!saved) {
     engine::Log::Warning("[DailyTaskFeature] The saved task set is not readable; a new one is drawn");
     return false;
   }
   std::vector<CurrentTaskConfig> loaded;
-  for (const auto& entry : *list) {
-    std::optional<CurrentTaskConfig> task = TaskFromJson(entry);
-    if (!task) {
-      engine::Log::Warning("[DailyTaskFeature] The saved task set is not readable; a new one is drawn");
-      return false;
-    }
+  for (CurrentTaskConfig& task : saved->tasks) {
     auto same = std::find_if(loaded.begin(), loaded.end(),
-                             [&](const CurrentTaskConfig& t) { return t.id == task->id; });
+                             [&](const CurrentTaskConfig& t) { return t.id == task.id; });
     if (same != loaded.end()) {
-      *same = *task;
+      *same = std::move(task);
     } else {
-      loaded.push_back(*task);
+      loaded.push_back(std::move(task));
     }
   }
   tasks_ = std::move(loaded);
@@ -415,27 +362,22 @@ void DailyTaskFeature::LoadUnlockedIds() {
   if (_saveFeature == nullptr) return;
   std::string text = _saveFeature->Load(SaveKeyUnlockedTaskIds, "", kShelterFile);
   if (text.empty()) return;
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  auto list = parsed.is_object() ? parsed.find("taskIds") : parsed.end();
-  if (parsed.is_discarded() || !parsed.is_object() || list == parsed.end() || !list->is_array() ||
-      !std::all_of(list->begin(), list->end(), [](const nlohmann::json& id) { return id.is_string(); })) {
+  std::optional<UnlockedTaskWrapper> saved = UnlockedTaskWrapper::FromJson(text);
+  if (!saved) {
     engine::Log::Warning(
         "[DailyTaskFeature] The saved unlocked tasks are not readable; they are left as they are");
     return;
   }
   unlockedIds_.clear();
-  for (const auto& id : *list) {
-    std::string value = id.get<std::string>();
-    if (std::find(unlockedIds_.begin(), unlockedIds_.end(), value) == unlockedIds_.end())
-      unlockedIds_.push_back(value);
+  for (std::string& id : saved->taskIds) {
+    if (std::find(unlockedIds_.begin(), unlockedIds_.end(), id) == unlockedIds_.end())
+      unlockedIds_.push_back(std::move(id));
   }
 }
 
 void DailyTaskFeature::SaveUnlockedIds() {
   if (_saveFeature == nullptr) return;
-  nlohmann::ordered_json wrapper;
-  wrapper["taskIds"] = unlockedIds_;
-  _saveFeature->Save(wrapper.dump(), SaveKeyUnlockedTaskIds, kShelterFile);
+  _saveFeature->Save(UnlockedTaskWrapper{unlockedIds_}.ToJson(), SaveKeyUnlockedTaskIds, kShelterFile);
 }
 
 void DailyTaskFeature::Describe(engine::Schema<DailyTaskFeature>& feature) {

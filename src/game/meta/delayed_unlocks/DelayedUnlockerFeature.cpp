@@ -1,7 +1,5 @@
 #include "game/meta/delayed_unlocks/DelayedUnlockerFeature.h"
 
-#include <functional>
-
 #include "engine/content/Assets.h"
 #include "engine/scene/Component.h"
 #include "game/framework/hub/MonoFeature.h"
@@ -10,14 +8,6 @@
 #include "game/meta/shop/ShopFeature.h"
 
 namespace game {
-
-namespace {
-/// One unlock's wait, on the hub's runner: it ends with the run, not with a scene.
-engine::Routine UnlockAfter(engine::Component& /*runner*/, std::function<void()> unlock, double delay) {
-  co_await engine::GameSeconds(delay);
-  unlock();
-}
-}  // namespace
 
 void DelayedUnlockerFeature::OnInitialize() {
   _unlockMap.clear();
@@ -30,14 +20,17 @@ void DelayedUnlockerFeature::OnInitialize() {
 void DelayedUnlockerFeature::TryUnlockAt(int purchaseIndex) {
   auto found = _unlockMap.find(purchaseIndex);
   if (found == _unlockMap.end() || _monoFeature == nullptr) return;
-  const double delay = model ? model->Delay : 5.0;
   for (FeatureType type : found->second) {
     if (!_alreadyUnlocked.insert(type).second) continue;
-    static_cast<void>(_monoFeature->StartCoroutine([this, type, delay](engine::Component& runner) {
-      return UnlockAfter(
-          runner, [this, type] { Unlock(type); }, delay);
-    }));
+    static_cast<void>(_monoFeature->StartCoroutine(
+        [this, type](engine::Component& /*runner*/) { return DelayedUnlockRoutine(type); }));
   }
+}
+
+// Runs on the hub's runner, so the wait ends with the run, not with a scene.
+engine::Routine DelayedUnlockerFeature::DelayedUnlockRoutine(FeatureType type) {
+  co_await engine::GameSeconds(model ? model->Delay : 5.0);
+  Unlock(type);
 }
 
 void DelayedUnlockerFeature::Unlock(FeatureType type) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/reflect/Schema.h"
 #include "game/economy/buy_pads/BuyPadServices.h"
 #include "game/framework/core/BaseFeature.h"
@@ -68,6 +69,8 @@ class DelayedUnlockerFeature : public BaseFeature<DelayedUnlockerConfig>, public
   MonoFeature* _monoFeature = nullptr;
 
   void TryUnlockAt(int purchaseIndex) override;
+  /// Waits the configured game seconds, then opens `type` unless it is open already.
+  engine::Routine DelayedUnlockRoutine(FeatureType type);
   const std::map<int, std::vector<FeatureType>>& unlockMap() const { return _unlockMap; }
 
   static void Describe(engine::Schema<DelayedUnlockerFeature>& feature);

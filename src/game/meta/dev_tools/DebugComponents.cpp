@@ -106,15 +106,18 @@ void Vex_CursorScript::Describe(engine::Schema<Vex_CursorScript>& cursor) {
 }
 
 namespace {
-struct FileLoggerPath {
-  std::string path = "log.txt";
+/// The logger's one setting, kept per world so that two worlds share nothing.
+struct FileLoggerStatics {
+  std::string filePath = "log.txt";
 };
 }  // namespace
 
 void FileLogger::SetFilePath(engine::World& world, std::string path) {
-  world.Statics<FileLoggerPath>().path = std::move(path);
+  world.Statics<FileLoggerStatics>().filePath = std::move(path);
 }
-const std::string& FileLogger::FilePath(engine::World& world) { return world.Statics<FileLoggerPath>().path; }
+const std::string& FileLogger::FilePath(engine::World& world) {
+  return world.Statics<FileLoggerStatics>().filePath;
+}
 
 void FileLogger::Log(engine::World& world, std::string_view message) {
   auto* storage = world.services.Get<engine::IStorage>();

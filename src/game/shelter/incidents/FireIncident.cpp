@@ -101,7 +101,7 @@ void FireIncident::TryToStartFire() {
 void FireIncident::StartFire(RoomController* burning) {
   room = engine::Handle<RoomController>(burning);
   burning_ = true;
-  upgrade_.Subscribe(burning, *this, [this] { Deactivate(); });
+  upgrade_.Subscribe(burning, *this, [this](int level) { EventHandler(level); });
   RoomFireController* fittings = FittingsOf(burning);
   if (fittings != nullptr) fittings->fireIncident = engine::Handle<FireIncident>(this);
   burning->SetBusy();
@@ -146,5 +146,7 @@ void FireIncident::Describe(engine::Schema<FireIncident>& incident) {
       .Operation("TryToStartFire", &Self::TryToStartFire)
       .Operation("ResetWorkStates", &Self::ResetWorkStates);
 }
+
+void FireIncident::EventHandler(int /*level*/) { Deactivate(); }
 
 }  // namespace game

@@ -38,6 +38,8 @@ class FireIncident : public Incident {
   bool Check() override;
   void Activate(IncidentsManager* by) override;
   void Deactivate() override;
+  /// The room was upgraded (to any level): the incident ends.
+  void EventHandler(int level);
   /// A random room of the zone that the player is not near, or none.
   RoomController* GetAvailableRoom();
   void TryToStartFire();

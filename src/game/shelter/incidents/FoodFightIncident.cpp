@@ -120,7 +120,7 @@ void FoodFightIncident::Activate(IncidentsManager* by) {
   FightStarted = true;
   completeFight = 0;
   unsigned fight = ++fight_;
-  upgrade_.Subscribe(fighting, *this, [this] { Deactivate(); });
+  upgrade_.Subscribe(fighting, *this, [this](int level) { EventHandler(level); });
   LockQueue();
   fighting->SetBusy();
   fighting->CleraRoom(false);
@@ -234,5 +234,7 @@ void FoodFightIncident::Describe(engine::Schema<FoodFightIncident>& incident) {
       .Operation("FreeQueue", &Self::FreeQueue)
       .Operation("ResetWorkStates", &Self::ResetWorkStates);
 }
+
+void FoodFightIncident::EventHandler(int /*level*/) { Deactivate(); }
 
 }  // namespace game

@@ -66,6 +66,8 @@ class FoodFightIncident : public Incident {
   bool Check() override;
   void Activate(IncidentsManager* by) override;
   void Deactivate() override;
+  /// The room was upgraded (to any level): the incident ends.
+  void EventHandler(int level);
   /// Counts one resolved group of the running fight.
   void CheckComplete();
   void LockQueue();

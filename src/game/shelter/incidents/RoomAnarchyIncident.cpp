@@ -73,7 +73,7 @@ void RoomAnarchyIncident::TryToRecruitHobo() {
     return;
   }
   room = engine::Handle<RoomController>(blocked);
-  upgrade_.Subscribe(blocked, *this, [this] { Deactivate(); });
+  upgrade_.Subscribe(blocked, *this, [this](int level) { EventHandler(level); });
   RecruitedHobo = engine::Handle<EventActor>(hobo);
   walker->onStop.RemoveAllListeners();
   engine::Handle<EventPoint> station;
@@ -144,5 +144,7 @@ void RoomAnarchyIncident::Describe(engine::Schema<RoomAnarchyIncident>& incident
       .Field("CameraStayTimeOnEndPoint", &Self::CameraStayTimeOnEndPoint)
       .Operation("TryToRecruitHobo", &Self::TryToRecruitHobo);
 }
+
+void RoomAnarchyIncident::EventHandler(int /*level*/) { Deactivate(); }
 
 }  // namespace game

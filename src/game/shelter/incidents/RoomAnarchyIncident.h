@@ -50,6 +50,8 @@ class RoomAnarchyIncident : public Incident {
   void OnCreated() override;
   void Activate(IncidentsManager* by) override;
   void Deactivate() override;
+  /// The room was upgraded (to any level): the incident ends.
+  void EventHandler(int level);
   void TryToRecruitHobo();
 
   static void Describe(engine::Schema<RoomAnarchyIncident>& incident);

@@ -6,15 +6,14 @@
 namespace game {
 
 void RoomUpgradeLink::Subscribe(RoomController* room, engine::Component& owner,
-                                std::function<void()> onUpgrade) {
+                                std::function<void(int)> onUpgrade) {
   Unsubscribe();
   engine::Transform* parent = room != nullptr ? room->transform().parent() : nullptr;
   RoomUpgradeController* anchor =
       parent != nullptr ? parent->object().GetComponent<RoomUpgradeController>() : nullptr;
   if (anchor == nullptr) return;
   anchor_ = engine::Handle<RoomUpgradeController>(anchor);
-  connection_ = anchor->OnUpgrade.AddListener(engine::Handle<engine::Thing>(&owner),
-                                              [onUpgrade = std::move(onUpgrade)](int) { onUpgrade(); });
+  connection_ = anchor->OnUpgrade.AddListener(engine::Handle<engine::Thing>(&owner), std::move(onUpgrade));
 }
 
 void RoomUpgradeLink::Unsubscribe() {

@@ -14,7 +14,7 @@ class RoomUpgradeController;
 /// room's parent object): at most one at a time, dropped again when the incident ends.
 class RoomUpgradeLink {
  public:
-  void Subscribe(RoomController* room, engine::Component& owner, std::function<void()> onUpgrade);
+  void Subscribe(RoomController* room, engine::Component& owner, std::function<void(int)> onUpgrade);
   void Unsubscribe();
 
  private:
