@@ -4,6 +4,7 @@
 // paying and choosing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "autoplay/Hands.h"
@@ -16,6 +17,7 @@
 #include "game/shelter/rooms/RoomController.h"
 #include "game/shelter/upgrades/RoomUpgradeController.h"
 #include "game/shelter/upgrades/UIUpgradeManager.h"
+#include "game/shelter/workers/WorkerActor.h"
 #include "play/Steering.h"
 
 namespace {
@@ -106,6 +108,15 @@ TEST_F(RoomUpgrades, ThePaidPadOpensTheCardsAndTheTakenLookServesAndIsThereAgain
   EXPECT_EQ(UnderTheAnchor(), std::vector<std::string>{"Canteen"}) << "the old room and the preview are gone";
   EXPECT_TRUE(ServedInTheKitchen(90)) << "hobos are served in the new room";
   EXPECT_TRUE(Find("Kitchen Zone/Fittings/Money").activeInHierarchy()) << "the zone's stack stayed";
+  auto* canteen = Find("Kitchen Upgrades/Canteen").GetComponent<game::RoomController>();
+  EXPECT_EQ(canteen->Workers.size(), 2u) << "the cook and the west cleaner moved over";
+  for (const auto& worker : canteen->Workers) {
+    ASSERT_NE(worker.Get(), nullptr);
+    EXPECT_EQ(
+        std::count(worker->Rooms.begin(), worker->Rooms.end(), engine::Handle<game::RoomController>(canteen)),
+        1)
+        << worker->object().name;
+  }
 
   Restart("FlopHouse1");
   Step(1);
