@@ -18,6 +18,8 @@
 #include "game/shelter/upgrades/RoomUpgradeController.h"
 #include "game/shelter/upgrades/UIUpgradeManager.h"
 #include "game/shelter/workers/WorkerActor.h"
+#include "game/shelter/zones/Event.h"
+#include "game/shelter/zones/EventActor.h"
 #include "play/Steering.h"
 
 namespace {
@@ -100,12 +102,18 @@ TEST_F(RoomUpgrades, ThePaidPadOpensTheCardsAndTheTakenLookServesAndIsThereAgain
   EXPECT_EQ(UnderTheAnchor(), std::vector<std::string>({"Kitchen", "Diner"}))
       << "the first look is previewed";
   EXPECT_FALSE(Find("Kitchen Upgrades/Kitchen").activeSelf());
+  // The old room left its zone, and no hobo is left at its stations.
+  auto* zone = Find("Kitchen Zone").GetComponent<game::Event>();
+  auto* old = Find("Kitchen Upgrades/Kitchen").GetComponent<game::RoomController>();
+  EXPECT_EQ(std::count(zone->Rooms.begin(), zone->Rooms.end(), engine::Handle<game::RoomController>(old)), 0);
+  for (const auto& station : old->EventPoints) EXPECT_EQ(station->actor.Get(), nullptr);
 
   TakeCard(2);
   EXPECT_EQ(Current(), "Canteen");
   ASSERT_TRUE(
       StepUntil([&] { return !ChooserOpen() && game::CameraManager::Instance(*world)->isFocused(); }, 5));
   EXPECT_EQ(UnderTheAnchor(), std::vector<std::string>{"Canteen"}) << "the old room and the preview are gone";
+  EXPECT_EQ(zone->Rooms.size(), 1u) << "the zone holds the new room alone";
   EXPECT_TRUE(ServedInTheKitchen(90)) << "hobos are served in the new room";
   EXPECT_TRUE(Find("Kitchen Zone/Fittings/Money").activeInHierarchy()) << "the zone's stack stayed";
   auto* canteen = Find("Kitchen Upgrades/Canteen").GetComponent<game::RoomController>();
