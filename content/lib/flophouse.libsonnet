@@ -5,7 +5,7 @@
 // the wall with a sign over it.
 // An exit is { next: true|false, x: position along the north (next) or south (previous) wall }.
 // `leading` objects come before everything else (what must exist before the rest is created),
-// `extras` after it.
+// `extras` after it; `savers` are more savers (by path) for the shelter's save controller.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local carry = import 'lib/carry.libsonnet';
@@ -95,7 +95,7 @@ local exitOf(exit) =
   );
 
 {
-  shelter(floorTint, exits=[], playerPosition=[0, 0, -7], leading=[], extras=[])::
+  shelter(floorTint, exits=[], playerPosition=[0, 0, -7], leading=[], extras=[], savers=[])::
     local north = [e for e in exits if e.next];
     local south = [e for e in exits if !e.next];
     {
@@ -162,7 +162,7 @@ local exitOf(exit) =
       + [exitOf(e) for e in exits]
       + [
         // The shelter's savers: saved when the player leaves, loaded as the shelter starts.
-        s.object('Saves', [save.saveLoadController([exitName(e) + '/Pad' for e in exits])]),
+        s.object('Saves', [save.saveLoadController([exitName(e) + '/Pad' for e in exits] + savers)]),
         // The shelter's own screen, over the run's interface so that its panel covers the hint card.
         s.object('Shelter UI', [
           { type: 'Canvas', sortOrder: 12, referenceSize: [1080, 1920], match: 'expand' },

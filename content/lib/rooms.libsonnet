@@ -27,8 +27,8 @@ local wall(name, position, length, yaw) = s.object(name, [
   // Furniture: a model, and with a `size` also a solid box of that size that the player bumps
   // into and that walkers go round. Without one, walkers may step onto it: seats and beds,
   // where visitors sit and lie.
-  piece(name, model, position, yaw=0, size=null, children=[], components=[])::
-    s.object(name, [s.meshRenderer(model)] + (
+  piece(name, model, position, yaw=0, size=null, children=[], components=[], tint=null)::
+    s.object(name, [s.meshRenderer(model, tint=tint)] + (
       if size != null then [s.boxCollider(size, [0, size[1] / 2, 0]), { type: 'NavObstacle' }] else []
     ) + components, children, position=position, rotation=[0, yaw, 0]),
 

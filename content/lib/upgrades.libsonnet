@@ -2,16 +2,18 @@
 // that holds its upgrade levels; each level offers three variants (two ordinary, one premium),
 // each a complete room template described by a variant asset:
 //
-//   // content/Configs/Rooms/Kitchen2a.jsonnet
-//   upgrades.variant(2, 'Templates/Rooms/Kitchen 2a', stars=3, money=2)
+//   // content/Configs/Rooms/Kitchen 2a.jsonnet
+//   upgrades.variant(2, 'Templates/Rooms/Kitchen 2a', stars=3, money=2, image='🍳')
 //
-//   upgrades.anchor('Kitchen Upgrades', room, [upgrades.level('Configs/Rooms/Kitchen2a',
-//     'Configs/Rooms/Kitchen2b', 'Configs/Rooms/Kitchen2p')], key='KitchenRoom', position=[4, 0, 2])
+//   upgrades.anchor('Kitchen Upgrades', room, [upgrades.level('Configs/Rooms/Kitchen 2a',
+//     'Configs/Rooms/Kitchen 2b', 'Configs/Rooms/Kitchen 2p')], key='KitchenRoom', position=[4, 0, 2])
 //
 // puts the anchor (with its saver) and the room in the scene; list `saverPath(anchor)` in the
 // shelter's save controller. `pad(...)` is an upgrade pad that opens the chooser for the anchor
 // once it is paid (and again when restored as bought, which recovers a paid but unchosen
-// upgrade). The shelter's screen needs the chooser (`UI/Upgrades/UpgradeChooser`).
+// upgrade). The shelter's screen needs the chooser (`UI/Upgrades/UpgradeChooser`). A variant's
+// `image` is the glyph its card shows. The first shelter's rooms and their looks are built by
+// `zones.upgradable` and `zones.looks`.
 local s = import 'lib/scene.libsonnet';
 local pads = import 'lib/buy_pads.libsonnet';
 

@@ -1,6 +1,6 @@
 // The first shelter. Its one exit, in the north wall, leads on to the second. Its pads buy
 // furniture, a sleeping area, a money stack and beds, then a kitchen, showers, a barbershop
-// and a wardrobe, one stage after another. The rooms line the west and east walls and open
+// and a wardrobe, one stage after another, then staff, then two upgrades of every room. The rooms line the west and east walls and open
 // onto the aisle that runs from the hall in the south to the exit.
 local bots = import 'lib/bots.libsonnet';
 local carry = import 'lib/carry.libsonnet';
@@ -10,6 +10,7 @@ local offers = import 'lib/offers.libsonnet';
 local pads = import 'lib/buy_pads.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local workers = import 'lib/workers.libsonnet';
+local upgrades = import 'lib/upgrades.libsonnet';
 local zones = import 'lib/zones.libsonnet';
 
 local s = import 'lib/scene.libsonnet';
@@ -36,30 +37,56 @@ local unlocked = [
   pads.furniture('Bench', 'models/bench', [-5.5, 0, -5], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Plant', 'models/plant', [-6.5, 0, -10.5], size=[0.7, 1.2, 0.7]),
   money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1.5, active=false),
-] + zones.all(cook=true, towelShelf=true);
+] + zones.upgradable(cook=true, towelShelf=true);
+
+// Once the rooms are staffed, each room can be upgraded twice: a paid upgrade pad, standing
+// where the room's own pad stood, opens the chooser of three new looks for that room.
+local upgradeAt = {
+  Kitchen: [-0.9, 0, -0.1],
+  Shower: [-0.9, 0, 8],
+  Barbershop: [0.9, 0, 0],
+  Wardrobe: [-0.9, 0, 4.65],
+  'Sleeping Area': [0.9, 0, 5.6],
+};
+local upgradePrices = {
+  '2': { Kitchen: 400, Shower: 450, Barbershop: 500, Wardrobe: 550, 'Sleeping Area': 600 },
+  '3': { Kitchen: 800, Shower: 900, Barbershop: 1000, Wardrobe: 1100, 'Sleeping Area': 1200 },
+};
+local roomWord = { Kitchen: 'kitchen', Shower: 'showers', Barbershop: 'barbershop', Wardrobe: 'wardrobe',
+                   'Sleeping Area': 'sleeping area' };
+local upgradePads = [
+  local name = kind + ' Upgrade ' + level + ' Pad';
+  hints.onPad(upgrades.pad(name, zones.anchors[kind], upgradePrices[level][kind], upgradeAt[kind], level=std.parseInt(level)),
+              hints.padHint(name, 'Upgrade the ' + roomWord[kind], '⬆️', reward=50))
+  for level in ['2', '3']
+  for kind in ['Kitchen', 'Shower', 'Barbershop', 'Wardrobe', 'Sleeping Area']
+];
 
 local sequence = [
   // Buying the bench also ends the first steps, for a player who skipped the money too.
   hints.onPad(pads.buyPad('Bench Pad', 10, [-2.5, 0, -5], '🪑', unlocks=['Bench']),
               hints.padHint('Bench Pad', 'Buy a bench for your visitors', '🪑', reward=20),
               extraActions=[hints.advance(1), hints.advance(2)]),
-  hints.onPad(pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', showPoints=['Sleeping Area'],
-                          extraActions=zones.pad('Sleeping Area')),
+  hints.onPad(pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', showPoints=[zones.rooms['Sleeping Area']],
+                          extraActions=zones.pad('Sleeping Area', zones.rooms['Sleeping Area'])),
               hints.padHint('Sleeping Area Pad', 'Open a sleeping area', '🛏️', reward=30)),
   pads.buyPad('Plant Pad', 25, [-2.5, 0, -9], '🪴', unlocks=['Plant']),
   hints.onPad(pads.buyPad('Money Stack Pad', 60, [0.9, 0, 7.8], '💵', unlocks=['Money Stack 2']),
               hints.padHint('Money Stack Pad', 'Set up a money stack', '💵', reward=40)),
-  hints.onPad(pads.buyPad('Beds Pad', 120, [0.9, 0, 5.6], '🛏️', showPoints=['Sleeping Area/More Beds'],
-                          extraActions=zones.pad('Sleeping Area/More Beds')),
+  hints.onPad(pads.buyPad('Beds Pad', 120, [0.9, 0, 5.6], '🛏️', showPoints=['More Beds'],
+                          extraActions=zones.pad('More Beds')),
               hints.padHint('Beds Pad', 'Add two more beds', '🛏️', reward=60)),
-  hints.onPad(pads.buyPad('Kitchen Pad', 200, [-0.9, 0, -0.1], '🍲', showPoints=['Kitchen'], extraActions=zones.pad('Kitchen')),
+  hints.onPad(pads.buyPad('Kitchen Pad', 200, [-0.9, 0, -0.1], '🍲', showPoints=[zones.rooms.Kitchen],
+                          extraActions=zones.pad('Kitchen', zones.rooms.Kitchen)),
               hints.padHint('Kitchen Pad', 'Open a kitchen', '🍲', reward=80)),
-  hints.onPad(pads.buyPad('Shower Pad', 300, [-0.9, 0, 8], '🚿', showPoints=['Shower'], extraActions=zones.pad('Shower') + zones.stockTowels),
+  hints.onPad(pads.buyPad('Shower Pad', 300, [-0.9, 0, 8], '🚿', showPoints=[zones.rooms.Shower],
+                          extraActions=zones.pad('Shower', zones.rooms.Shower) + zones.stockTowels(zones.rooms.Shower)),
               hints.padHint('Shower Pad', 'Open the showers', '🚿', reward=100)),
-  hints.onPad(pads.buyPad('Barbershop Pad', 450, [0.9, 0, 0], '💈', showPoints=['Barbershop'],
-                          extraActions=zones.pad('Barbershop')),
+  hints.onPad(pads.buyPad('Barbershop Pad', 450, [0.9, 0, 0], '💈', showPoints=[zones.rooms.Barbershop],
+                          extraActions=zones.pad('Barbershop', zones.rooms.Barbershop)),
               hints.padHint('Barbershop Pad', 'Open a barbershop', '💈', reward=120)),
-  hints.onPad(pads.buyPad('Wardrobe Pad', 600, [-0.9, 0, 4.65], '👕', showPoints=['Wardrobe'], extraActions=zones.pad('Wardrobe')),
+  hints.onPad(pads.buyPad('Wardrobe Pad', 600, [-0.9, 0, 4.65], '👕', showPoints=[zones.rooms.Wardrobe],
+                          extraActions=zones.pad('Wardrobe', zones.rooms.Wardrobe)),
               hints.padHint('Wardrobe Pad', 'Open a wardrobe', '👕', reward=150)),
 ] + workers.hire('West Cleaner', 'Cleaner', 250, [-0.9, 0, 2.6], [-1.2, 0, 6.2], fields={ Rooms: zones.westRooms },
                  workTag='Cleaning')
@@ -67,10 +94,11 @@ local sequence = [
                workTag='Cleaning')
 // A cook at the kitchen counter, and a supplier stocking the showers' towel shelf from the
 // laundry table.
-+ workers.hire('Cook', 'Server', 300, [-2.5, 0, -7], [-4.95, 0, -0.1], fields={ Rooms: ['Kitchen'] }, workTag='Serving')
++ workers.hire('Cook', 'Server', 300, [-2.5, 0, -7], [-4.95, 0, -0.1], fields={ Rooms: [zones.rooms.Kitchen] }, workTag='Serving')
 + workers.hire('Towel Supplier', 'Supplier', 350, [-0.6, 0, 11.6], [1.2, 0, 11.4],
-               fields={ Rooms: ['Shower'], StoragePoint: 'Laundry Table/Pick Zone' },
-               more=[{ type: 'Tags', _tags: ['Tags/Supplying'] }]) + [
+               fields={ Rooms: [zones.rooms.Shower], StoragePoint: 'Laundry Table/Pick Zone' },
+               more=[{ type: 'Tags', _tags: ['Tags/Supplying'] }])
++ upgradePads + [
   pads.startMoney(),
   pads.buyingManager([
     pads.stage('Bench Pad'),
@@ -85,7 +113,7 @@ local sequence = [
     pads.stage('East Cleaner Pad'),
     pads.stage('Cook Pad'),
     pads.stage('Towel Supplier Pad'),
-  ]),
+  ] + [pads.stage(pad.name) for pad in upgradePads]),
 ];
 
 // Offers: the banner, helpers on the pads, a bag of money for a video and a chest of gems.
@@ -97,7 +125,7 @@ local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in 
 // The first steps: the card and an arrow lead a new player to the money, then to the first pad.
 local firstSteps = hints.firstSteps([2.1, 0, -7.3], 'Bench Pad', [-2.5, 0, -5]);
 
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()],
+flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()], savers=zones.savers,
                   extras=hobos + moneyStacks + unlocked + withOffers
                          + carry.towelRun(shelfAt=[-2.9, 0, 9.5], helpers=['Tags/Supplying']) + firstSteps
                          + specialHobos.all(specialHobos.firstShelter))

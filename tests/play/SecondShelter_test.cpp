@@ -199,7 +199,7 @@ TEST_F(SecondShelter, TheSchedulerStartsIncidentsAndEachIsResolvedByWalkingAndSt
       {"Fire Incident", [&] { return byPad("", "Kitchen/Fire/Extinguish", fire()); }},
       {"Room Anarchy Incident",
        [&] {
-         return byPad("Sleeping Area/Reception", "Sleeping Area/Anarchy/Restore Order",
+         return byPad("Sleeping Area Zone/Fittings/Reception", "Sleeping Area/Anarchy/Restore Order",
                       &Get<game::Incident>("Room Anarchy Incident"));
        }},
       {"Food Fight Incident",

@@ -20,6 +20,7 @@
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/star_level/LevelFeature.h"
 #include "game/kit/movement/Player.h"
+#include "game/shelter/upgrades/UIUpgradeManager.h"
 #include "support/GameRun.h"
 
 namespace autoplay {
@@ -154,6 +155,15 @@ void Autoplayer::ObserveRewards(Report& report) {
     Moment(fmt::format("gem offer taken, {} gems", balance));
   }
   gems_ = balance;
+
+  // The room chooser's cards opening, and the room in its new look as they close.
+  game::UIUpgradeManager* chooser = game::UIUpgradeManager::Instance(*run_.world);
+  bool choosing = chooser != nullptr && chooser->upgradeUIOpen;
+  if (choosing != choosing_) {
+    lastProgress_ = now;
+    Moment(choosing ? "upgrade cards open" : "room upgraded");
+  }
+  choosing_ = choosing;
 
   if (auto* level = run_.world->services.Get<game::LevelFeature>()) {
     report.stars = level->TotalXp;

@@ -92,6 +92,7 @@ class Autoplayer {
   double lastProgress_ = 0;
   double arrivedAt_ = 0;
   int moments_ = 0;
+  bool choosing_ = false;
 };
 
 /// The money the player's currency bar shows, read as a player reads it ("1.25K" is 1250);

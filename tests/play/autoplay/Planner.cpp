@@ -2,6 +2,7 @@
 
 #include "autoplay/goals/AnswerPopup.h"
 #include "autoplay/goals/CarryItems.h"
+#include "autoplay/goals/ChooseUpgrade.h"
 #include "autoplay/goals/CollectMoney.h"
 #include "autoplay/goals/StandUntilFilled.h"
 #include "autoplay/goals/StockShelves.h"
@@ -14,6 +15,7 @@ namespace autoplay {
 Planner Planner::Standard() {
   Planner planner;
   planner.Add(std::make_unique<AnswerPopup>());
+  planner.Add(std::make_unique<ChooseUpgrade>());
   planner.Add(std::make_unique<StandUntilFilled>());
   planner.Add(std::make_unique<WatchVideoOffer>());
   planner.Add(std::make_unique<TakeGemOffer>());

@@ -204,6 +204,12 @@ engine::Routine CameraManager::ShowManyRoutine(std::vector<Handle<Transform>> ta
 engine::Routine CameraManager::ShowFromListRoutine() {
   while (!ShowList.empty()) {
     Handle<Transform> first = ShowList.front();
+    // A target destroyed since it was listed (with the scene it stood in, or a room replaced
+    // by its upgrade) has nothing left to show: it leaves the list without a wait.
+    if (!first.IsAlive()) {
+      ShowList.erase(ShowList.begin());
+      continue;
+    }
     GoToTarget(first.Get());
     co_await engine::GameSeconds(GlobalWaitTime);
     if (auto found = std::find(ShowList.begin(), ShowList.end(), first); found != ShowList.end())

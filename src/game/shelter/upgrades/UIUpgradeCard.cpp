@@ -8,7 +8,14 @@
 namespace game {
 
 void UIUpgradeCard::Show(const RoomData& variant) {
-  if (auto* picture = image.Get()) picture->sprite = variant.Image;
+  if (auto* picture = image.Get()) {
+    picture->sprite = variant.Image;
+    // The shelter's pictures are glyphs: a label on the picture shows the variant's own.
+    if (!variant.Image.empty()) {
+      if (auto* glyph = picture->object().GetComponentInChildren<engine::Label>(true))
+        glyph->SetText(variant.Image);
+    }
+  }
   if (auto* second = AdditionImage.Get(); second != nullptr && !variant.AdditionImage.empty())
     second->sprite = variant.AdditionImage;
   if (auto* money = Parameter1.Get())

@@ -15,7 +15,8 @@ namespace game {
 class RoomData;
 
 /// One card of the upgrade chooser: the variant's pictures, its money and stars figures
-/// between their authored texts, its button and, on the premium card, the gem price.
+/// between their authored texts, its button and, on the premium card, the gem price. A picture
+/// with a label under it shows the variant's picture as that label's glyph.
 class UIUpgradeCard : public engine::Component {
  public:
   engine::Handle<engine::ImageView> image;

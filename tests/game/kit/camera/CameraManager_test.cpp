@@ -172,7 +172,8 @@ TEST_F(Director, ShowManyAndTheShowListEndWithOneNoticeAndAReturn) {
   director->AddToShowList(std::vector<engine::Transform*>{a, b});
   director->ShowManyFromShowList();
   world.Destroy(b->object());
-  EXPECT_GT(Until([&] { return director->isFocused(); }), 3.0);
+  // The destroyed target leaves the list when its turn comes, without a wait of its own.
+  EXPECT_NEAR(Until([&] { return director->isFocused(); }), 1.52, 0.05);
   EXPECT_EQ(ended, 2);
   EXPECT_TRUE(director->ShowList.empty());
 }

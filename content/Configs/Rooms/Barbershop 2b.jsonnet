@@ -1,0 +1,2 @@
+// What the upgrade card of one room look shows, and the stars it grants.
+(import 'lib/zones.libsonnet').variantData('Barbershop', '2b')

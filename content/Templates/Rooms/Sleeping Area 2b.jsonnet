@@ -1,0 +1,2 @@
+// A room of the first shelter in one of its upgrade looks.
+(import 'lib/zones.libsonnet').variantTemplate('Sleeping Area', '2b')
