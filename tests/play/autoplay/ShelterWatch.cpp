@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "autoplay/Situation.h"
 #include "engine/scene/World.h"
 #include "game/economy/money_stacks/MoneyStack.h"
+#include "game/shelter/bots/BotNavigation.h"
 #include "game/shelter/points/EventPoint.h"
 #include "game/shelter/zones/Event.h"
 #include "game/shelter/zones/EventActor.h"
@@ -25,6 +28,7 @@ uint64_t Key(const engine::Object& object) {
 
 void ShelterWatch::Reset() {
   bots_.clear();
+  walks_.clear();
   queues_.clear();
   stations_.clear();
   owed_.clear();
@@ -41,8 +45,24 @@ void ShelterWatch::Look(engine::World& world, double now) {
   if (lastLook_ >= 0 && now - lastLook_ < kLookSeconds) return;
   lastLook_ = now;
   int income = health_.recentIncome;
+  int mostBots = health_.mostBots;
   health_ = ShelterHealth{};
   health_.recentIncome = income;
+
+  // A bot on the same walk since the patience began: no walk in a shelter takes that long.
+  std::map<uint64_t, Since> walks;
+  for (game::BotNavigation* bot : world.FindAll<game::BotNavigation>()) {
+    ++health_.bots;
+    engine::Transform* target = bot->target();
+    if (!bot->isMoving() || target == nullptr) continue;
+    auto found = walks_.find(Key(bot->object()));
+    Since seen = found != walks_.end() ? found->second : Since{target->position(), 0, now};
+    if (glm::distance(target->position(), seen.at) > kMoved) seen = Since{target->position(), 0, now};
+    Problem(health_.botsStuck, seen, now, "bot " + bot->object().name + " never got where it walked");
+    walks[Key(bot->object())] = seen;
+  }
+  walks_ = std::move(walks);
+  health_.mostBots = std::max(mostBots, health_.bots);
 
   // A hobo that has not moved since the patience began, in a queue, at a station or anywhere.
   std::map<uint64_t, Since> bots;

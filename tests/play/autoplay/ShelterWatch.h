@@ -16,7 +16,11 @@ namespace autoplay {
 /// How the shelter's life stands at the latest look, for a check that it keeps going: what is
 /// stuck or blocked for good has been so for longer than the watch's patience.
 struct ShelterHealth {
-  /// Hobos that have stood on one spot for longer than the patience.
+  /// Bots (hobos, passers-by, workers) in the shelter at the latest look, and the most seen.
+  int bots = 0;
+  int mostBots = 0;
+  /// Hobos that have stood on one spot, and bots that have been on one walk without getting
+  /// there, for longer than the patience.
   int botsStuck = 0;
   /// Zones whose queue has had the same hobo at its head for longer than the patience.
   int queuesBlocked = 0;
@@ -29,8 +33,9 @@ struct ShelterHealth {
 };
 
 /// Watches the hobos, the zones and their stations of the shelter being played, a look every
-/// few game seconds, and keeps what a long run must not show: a bot that stands for good, a
-/// queue that never moves, a station that never frees, and money that stops coming in.
+/// few game seconds, and keeps what a long run must not show: a hobo that stands for good, a
+/// bot that never gets where it walks (jostling in a bunch moves it without taking it there),
+/// a queue that never moves, a station that never frees, and money that stops coming in.
 class ShelterWatch {
  public:
   explicit ShelterWatch(double patienceSeconds = 300, double incomeWindowSeconds = 600)
@@ -54,6 +59,7 @@ class ShelterWatch {
   double window_;
   double lastLook_ = -1;
   std::map<uint64_t, Since> bots_;
+  std::map<uint64_t, Since> walks_;
   std::map<std::string, Since> queues_;
   std::map<std::string, Since> stations_;
   std::map<std::string, int> owed_;

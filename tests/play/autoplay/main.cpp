@@ -131,6 +131,8 @@ int main(int argc, char** argv) {
       {"errors", report.errors},
       {"stuck", report.stuck},
       {"last_goal", report.lastGoal},
+      {"bots", report.shelterHealth.bots},
+      {"most_bots", report.shelterHealth.mostBots},
       {"bots_stuck", report.shelterHealth.botsStuck},
       {"queues_blocked", report.shelterHealth.queuesBlocked},
       {"stations_blocked", report.shelterHealth.stationsBlocked},

@@ -15,6 +15,10 @@ struct BotExits {
   std::vector<engine::Handle<engine::Transform>> ExitPoints;
 };
 
+// The exit is a doorway, not a spot: only one bot can stand on a spot, and bots leaving
+// together would jostle round it for good. One within this reach of it is out.
+constexpr float kExitReach = 1.0f;
+
 }  // namespace
 
 void BotNavigation::OnCreated() {
@@ -49,6 +53,7 @@ void BotNavigation::Frame(float dt) {
     engine::Vec3 velocity = walker->velocity();
     if (!walker->hasPath() || glm::dot(velocity, velocity) == 0.0f) Arrive();
   }
+  if (_isMoving && _leaving && AtExit()) Arrive();
   transform().SetPosition(
       engine::SmoothDamp(transform().position(), walker->nextPosition(), _velocity, dt, dt));
   if (_isMoving) walker->updateRotation = true;
@@ -87,6 +92,7 @@ void BotNavigation::Go() {
   if (walker == nullptr || marker == nullptr) return;
   walker->SetDestination(marker->position());
   _isMoving = true;
+  _leaving = false;
   walker->updateRotation = true;
 }
 
@@ -109,7 +115,15 @@ void BotNavigation::GoToExit() {
   }
   SetDestination(exit);
   Go();
+  _leaving = true;
   onStop.AddListener(engine::Handle<engine::Thing>(this), [this] { Kill(); });
+}
+
+bool BotNavigation::AtExit() {
+  engine::Transform* exit = Exit(world());
+  if (exit == nullptr) return false;
+  engine::Vec3 offset = exit->position() - transform().position();
+  return offset.x * offset.x + offset.z * offset.z <= kExitReach * kExitReach;
 }
 
 void BotNavigation::Kill() { world().Destroy(object()); }

@@ -17,7 +17,8 @@ class Interact;
 /// The walking layer of every bot that is not the player: one destination at a time, walked
 /// over the navigation mesh at the base speed (times the crew multiplier where it applies),
 /// a stop event raised once per arrival, a stun that stands the bot still, and the way out
-/// through the shelter's exit, where the bot is destroyed. The agent only plans; the bot's own
+/// through the shelter's exit, where the bot is destroyed (within a metre of it: bots leave in
+/// bunches, and only one of them can stand on the spot itself). The agent only plans; the bot's own
 /// position follows the agent's with a critically damped step every frame.
 class BotNavigation : public BaseController<HoboSpeedConfig> {
  public:
@@ -65,10 +66,14 @@ class BotNavigation : public BaseController<HoboSpeedConfig> {
   void ReloadSpeed();
   float ModifiedSpeed() const;
   void Arrive();
+  /// Whether the bot stands within the exit's reach.
+  bool AtExit();
 
   double _lastStunTime = -std::numeric_limits<double>::infinity();
   engine::Handle<engine::NavAgent> _agent;
   bool _isMoving = false;
+  /// Walking to the exit, sent by `GoToExit`; any other walk clears it.
+  bool _leaving = false;
   engine::Vec3 _velocity{0};
   engine::Handle<engine::Transform> _target;
   IBotsSpeed* _botsSpeedFeature = nullptr;

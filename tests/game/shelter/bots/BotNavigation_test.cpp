@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,25 @@ TEST(BotNavigationTest, BotsLeaveByTheLastRegisteredExitAndAreDestroyedThere) {
   EXPECT_TRUE(bot.isMoving());
   ASSERT_TRUE(bots.StepUntil([&] { return !leaver.IsAlive(); }));
   EXPECT_FALSE(marker.IsAlive());
+  EXPECT_EQ(bots.world.GetSystem<engine::NavigationSystem>().crowd().Count(), 0);
+}
+
+TEST(BotNavigationTest, ACrowdLeavingAtOnceAllGetsOutThoughOnlyOneCanStandOnTheExit) {
+  BotWorld bots;
+  engine::Transform& exit = bots.Point("Exit", {0, 0, 6});
+  BotNavigation::AddExitPoint(exit);
+  // Two rows of hobos sent out together, as a shelter sends those it has served: they reach
+  // the exit in a bunch and jostle round it.
+  std::vector<engine::Handle<engine::Object>> leavers;
+  for (int i = 0; i < 12; ++i) {
+    BotNavigation& bot = bots.Bot("Leaver", {static_cast<float>(i % 6) * 1.2f - 3, 0, i < 6 ? -3.0f : -4.5f});
+    bot.GoToExit();
+    leavers.emplace_back(bot.object());
+  }
+  auto gone = [&] {
+    return std::none_of(leavers.begin(), leavers.end(), [](const auto& bot) { return bot.IsAlive(); });
+  };
+  EXPECT_TRUE(bots.StepUntil(gone, 30));
   EXPECT_EQ(bots.world.GetSystem<engine::NavigationSystem>().crowd().Count(), 0);
 }
 
