@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <glm/ext/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/render/Colour.h"
 #include "engine/render/MeshBuilder.h"
@@ -141,10 +142,57 @@ TEST_F(GlesRendererTest, LitFloorShadowAndInterfacePanelLandWhereExpected) {
 
   const engine::RenderStats stats = renderer.Stats();
   EXPECT_EQ(stats.meshDraws, 2u);
-  EXPECT_EQ(stats.shadowDrawCalls, 2u);
+  EXPECT_EQ(stats.shadowDrawCalls, 1u);  // two meshes drawn once each: one pooled call
   EXPECT_EQ(stats.uiDrawCalls, 1u);
   renderer.ReleaseMesh(floor);
   renderer.ReleaseMesh(box);
+}
+
+TEST_F(GlesRendererTest, MeshesDrawnOnceEachShareOneCallAndKeepTheirOwnPlaceAndColour) {
+  GlesRenderer& renderer = Renderer();
+  engine::RenderFrame frame = TopDownFrame();
+  frame.sun.castsShadows = false;
+  engine::Material flat;
+  flat.lit = false;
+  // A grid of boxes, each its own mesh (as every person's body parts are), in four tints.
+  std::vector<engine::MeshHandle> boxes;
+  const glm::vec3 tints[4] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}};
+  for (int i = 0; i < 40; ++i) {
+    boxes.push_back(renderer.CreateMesh(MeshBuilder::Box({0.3f, 0.3f, 0.3f}, glm::vec4(1.0f))));
+    engine::Material tinted = flat;
+    tinted.baseColour = glm::vec4(tints[i % 4], 1.0f);
+    frame.meshes.push_back(
+        {boxes.back(), tinted,
+         At({static_cast<float>(i % 8) * 0.5f - 1.75f, 0.0f, static_cast<float>(i / 8) * 0.5f - 1.0f})});
+  }
+  // One mesh drawn twice, alike, goes the instanced way beside the batch.
+  frame.meshes.push_back({boxes[0], frame.meshes[0].material, At({-1.75f, 0.0f, 2.0f})});
+  renderer.Draw(frame);
+  engine::RenderStats stats = renderer.Stats();
+  EXPECT_EQ(stats.drawCalls, 2u) << "one call for the 39 drawn once, one for the mesh drawn twice";
+  engine::Image image = renderer.ReadPixels();
+  for (int i : {1, 2, 3, 6, 13, 39}) {
+    const glm::ivec2 at = PixelOf(frame, glm::vec3(frame.meshes[static_cast<std::size_t>(i)].model[3]));
+    ExpectNear(Rgb(image.At(at.x, at.y)), Encoded(tints[i % 4]), 2, "a pooled box");
+  }
+  const glm::ivec2 twice = PixelOf(frame, {-1.75f, 0.0f, 2.0f});
+  ExpectNear(Rgb(image.At(twice.x, twice.y)), Encoded(tints[0]), 2, "the box drawn twice");
+
+  // Leaving boxes out of the next frame leaves no trace of them; a released one is gone.
+  const glm::ivec2 left = PixelOf(frame, glm::vec3(frame.meshes[5].model[3]));
+  const glm::ivec2 released = PixelOf(frame, glm::vec3(frame.meshes[7].model[3]));
+  frame.meshes.erase(frame.meshes.begin() + 5);
+  renderer.ReleaseMesh(boxes[7]);
+  frame.meshes.erase(frame.meshes.begin() + 6);
+  renderer.Draw(frame);
+  image = renderer.ReadPixels();
+  ExpectNear(Rgb(image.At(left.x, left.y)), glm::ivec3(0), 2, "a box left out");
+  ExpectNear(Rgb(image.At(released.x, released.y)), glm::ivec3(0), 2, "a released box");
+  const glm::ivec2 kept = PixelOf(frame, glm::vec3(frame.meshes[5].model[3]));
+  ExpectNear(Rgb(image.At(kept.x, kept.y)), Encoded(tints[6 % 4]), 2, "the box after them");
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (i != 7) renderer.ReleaseMesh(boxes[i]);
+  }
 }
 
 TEST_F(GlesRendererTest, LikeDrawsShareOneCallAndOffscreenOnesAreCulled) {

@@ -151,10 +151,11 @@ void UiSystem::DrawNode(RectTransform& node, float alpha, bool interactable, boo
     blocks = blocks && group->blocksRaycasts;
   }
   UiRectangle rect = node.screenRect();
-  std::vector<Graphic*> graphics;
-  object.GetComponents(graphics);
+  // One list for every node: it is used up before the children are visited.
+  graphics_.clear();
+  object.GetComponents(graphics_);
   UiDrawContext context{layer_, *this, alpha, node.worldScale()};
-  for (Graphic* graphic : graphics) {
+  for (Graphic* graphic : graphics_) {
     if (!graphic->enabled()) continue;
     if (alpha > 0 && drawing_) graphic->Draw(context, rect);
     if (graphic->raycastTarget && blocks) hits_.push_back({&object, graphic, rect, clip, interactable});

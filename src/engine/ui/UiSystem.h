@@ -121,6 +121,7 @@ class UiSystem final : public System {
   glm::vec2 design_{1080.0f, 1920.0f};
   std::vector<HitEntry> hits_;
   std::vector<Canvas*> canvases_;
+  std::vector<Graphic*> graphics_;
   std::vector<RectTransform*> roots_;
   bool drawing_ = true;
   std::map<int, PointerState> pointers_;

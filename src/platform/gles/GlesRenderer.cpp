@@ -16,6 +16,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/render/Colour.h"
 #include "engine/render/HandleTable.h"
+#include "platform/gles/GlesMeshPool.h"
 #include "platform/gles/GlesOverlay.h"
 #include "platform/gles/GlesProgram.h"
 #include "platform/gles/GlesShaderSources.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int kShadowMapSize = 2048;
 constexpr GLuint kModelAttribute = 4;
+// Texture units: 0 a surface's texture, 1 the shadow map, 2 the mesh pool's slot table.
+constexpr int kSlotUnit = 2;
 
 struct MeshVertex {
   glm::vec3 position;
@@ -111,6 +114,7 @@ struct GlesRenderer::Impl {
   GlesProgram shadowProgram;
   GlesProgram quadProgram;
   engine::HandleTable<GpuMesh> meshes;
+  GlesMeshPool pool;
   engine::HandleTable<GpuTexture> textures;
   engine::RenderStats stats;
 
@@ -137,6 +141,7 @@ struct GlesRenderer::Impl {
   std::vector<Visible> opaque;
   std::vector<Visible> transparent;
   std::vector<Visible> casters;
+  std::vector<Visible> rest;
   std::vector<glm::mat4> instances;
   std::vector<QuadVertex> quads;
 
@@ -368,6 +373,37 @@ struct GlesRenderer::Impl {
     }
   }
 
+  // Puts the draws of meshes drawn once in this pass into the pool's batch, and the others
+  // (those of meshes drawn more than once, or that the batch cannot show) into `rest`.
+  // `list` is ordered with the draws of one mesh side by side.
+  template <typename CanPool>
+  void SplitForPool(const std::vector<Visible>& list, CanPool canPool) {
+    pool.Begin();
+    rest.clear();
+    std::size_t start = 0;
+    while (start < list.size()) {
+      std::size_t end = start + 1;
+      while (end < list.size() && list[end].draw->mesh == list[start].draw->mesh) ++end;
+      const engine::MeshDraw& draw = *list[start].draw;
+      if (end - start == 1 && draw.submesh < 0 && pool.Has(draw.mesh.id) && canPool(draw.material)) {
+        pool.Place(draw.mesh.id, draw.model, draw.material);
+      } else {
+        rest.insert(rest.end(), list.begin() + static_cast<std::ptrdiff_t>(start),
+                    list.begin() + static_cast<std::ptrdiff_t>(end));
+      }
+      start = end;
+    }
+  }
+
+  void DrawPool(GlesProgram& program, int table) {
+    if (pool.Empty()) return;
+    glUniform1i(program.Uniform("uPooled"), 1);
+    pool.Draw(table, kSlotUnit);
+    glUniform1i(program.Uniform("uPooled"), 0);
+    ++stats.drawCalls;
+    stats.triangles += pool.PlacedTriangles();
+  }
+
   // Draws runs of equal keys in `list` (already ordered) as instanced calls.
   void DrawBatches(const std::vector<Visible>& list, bool shadows) {
     UploadInstances(list);
@@ -431,21 +467,25 @@ struct GlesRenderer::Impl {
     glPolygonOffset(1.5f, 2.0f);
     glUseProgram(shadowProgram.Id());
     glUniformMatrix4fv(shadowProgram.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    UploadInstances(casters);
+    glUniform1i(shadowProgram.Uniform("uPooled"), 0);
+    glUniform1i(shadowProgram.Uniform("uSlots"), kSlotUnit);
+    SplitForPool(casters, [](const engine::Material&) { return true; });
+    UploadInstances(rest);
     const std::uint32_t before = stats.drawCalls;
     std::size_t start = 0;
-    while (start < casters.size()) {
+    while (start < rest.size()) {
       std::size_t end = start + 1;
-      while (end < casters.size() && casters[end].draw->mesh == casters[start].draw->mesh &&
-             casters[end].draw->submesh == casters[start].draw->submesh) {
+      while (end < rest.size() && rest[end].draw->mesh == rest[start].draw->mesh &&
+             rest[end].draw->submesh == rest[start].draw->submesh) {
         ++end;
       }
-      glBindVertexArray(casters[start].mesh->vao);
+      glBindVertexArray(rest[start].mesh->vao);
       glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
       PointInstances(start);
-      DrawRange(*casters[start].mesh, casters[start].draw->submesh, static_cast<GLsizei>(end - start));
+      DrawRange(*rest[start].mesh, rest[start].draw->submesh, static_cast<GLsizei>(end - start));
       start = end;
     }
+    DrawPool(shadowProgram, 0);
     stats.shadowDrawCalls = stats.drawCalls - before;
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
@@ -612,9 +652,19 @@ struct GlesRenderer::Impl {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
 
+    glUniform1i(meshProgram.Uniform("uPooled"), 0);
+    glUniform1i(meshProgram.Uniform("uSlots"), kSlotUnit);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawBatches(opaque, shadows);
+    SplitForPool(opaque, [](const engine::Material& m) { return !m.doubleSided && !m.texture; });
+    DrawBatches(rest, shadows);
+    // The batch: lit and shadowed per member; untextured, one-sided, solid.
+    glUniform1i(meshProgram.Uniform("uShadowed"), shadows ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glEnable(GL_CULL_FACE);
+    DrawPool(meshProgram, 1);
+    glActiveTexture(GL_TEXTURE0);
     if (!transparent.empty()) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -672,7 +722,9 @@ engine::MeshHandle GlesRenderer::CreateMesh(const engine::Mesh& mesh) {
   }
   GpuMesh gpu;
   impl_->Upload(gpu, mesh);
-  return {impl_->meshes.Add(std::move(gpu))};
+  const std::uint32_t id = impl_->meshes.Add(std::move(gpu));
+  impl_->pool.Add(id, mesh);
+  return {id};
 }
 
 bool GlesRenderer::UpdateMesh(engine::MeshHandle handle, const engine::Mesh& mesh) {
@@ -685,6 +737,7 @@ bool GlesRenderer::UpdateMesh(engine::MeshHandle handle, const engine::Mesh& mes
     engine::Log::Error("[GlesRenderer] UpdateMesh refused an invalid mesh for mesh {}", handle.id);
     return false;
   }
+  impl_->pool.Add(handle.id, mesh);
   return impl_->Upload(*gpu, mesh);
 }
 
@@ -694,6 +747,7 @@ void GlesRenderer::ReleaseMesh(engine::MeshHandle handle) {
     engine::Log::Error("[GlesRenderer] ReleaseMesh: mesh {} does not exist", handle.id);
     return;
   }
+  impl_->pool.Remove(handle.id);
   Impl::Free(*gpu);
 }
 

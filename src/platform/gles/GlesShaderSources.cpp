@@ -8,17 +8,59 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
+layout(location = 8) in float aSlot;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalBias;
+// Drawn from the mesh pool: place and material come from the slot table, not from uniforms.
+uniform int uPooled;
+uniform highp sampler2D uSlots;
+uniform vec4 uBaseColour;
+uniform vec4 uFillColour;
+uniform float uFill;
+uniform float uEmissive;
+uniform vec2 uUvOffset;
+uniform int uLit;
+uniform int uShadowed;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
 out vec2 vUv;
 out vec4 vLight;
+out vec4 vBaseColour;
+out vec4 vFillColour;
+out vec4 vSurface;
+flat out ivec2 vFlags;
 void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  vNormal = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  mat4 model = aModel;
+  if (uPooled == 1) {
+    int slot = int(aSlot + 0.5);
+    ivec2 at = ivec2((slot % 128) * 8, slot / 128);
+    model = mat4(texelFetch(uSlots, at, 0), texelFetch(uSlots, at + ivec2(1, 0), 0),
+                 texelFetch(uSlots, at + ivec2(2, 0), 0), texelFetch(uSlots, at + ivec2(3, 0), 0));
+    vBaseColour = texelFetch(uSlots, at + ivec2(4, 0), 0);
+    vFillColour = texelFetch(uSlots, at + ivec2(5, 0), 0);
+    vSurface = texelFetch(uSlots, at + ivec2(6, 0), 0);
+    vec4 flags = texelFetch(uSlots, at + ivec2(7, 0), 0);
+    vFlags = ivec2(flags.x > 0.5 ? 1 : 0, flags.y > 0.5 ? uShadowed : 0);
+  } else {
+    vBaseColour = uBaseColour;
+    vFillColour = uFillColour;
+    vSurface = vec4(uFill, uEmissive, uUvOffset);
+    vFlags = ivec2(uLit, uShadowed);
+  }
+  if (model[3][3] == 0.0) {
+    // A pool member this pass does not draw: outside the view, so its triangles are dropped.
+    vWorld = vec3(0.0);
+    vNormal = vec3(0.0, 1.0, 0.0);
+    vColour = vec4(0.0);
+    vUv = vec2(0.0);
+    vLight = vec4(0.0, 0.0, 0.0, 1.0);
+    gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+    return;
+  }
+  vec4 world = model * vec4(aPosition, 1.0);
+  vNormal = normalize(transpose(inverse(mat3(model))) * aNormal);
   vWorld = world.xyz;
   vColour = aColour;
   vUv = aUv;
@@ -34,16 +76,13 @@ in vec3 vNormal;
 in vec4 vColour;
 in vec2 vUv;
 in vec4 vLight;
-uniform vec4 uBaseColour;
+in vec4 vBaseColour;
+in vec4 vFillColour;
+in vec4 vSurface;
+flat in ivec2 vFlags;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
-uniform int uLit;
-uniform int uShadowed;
 uniform float uShadowTexel;
-uniform float uFill;
-uniform vec4 uFillColour;
-uniform float uEmissive;
-uniform vec2 uUvOffset;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColour;
 uniform float uShadowStrength;
@@ -71,21 +110,21 @@ float SunVisible() {
 }
 
 void main() {
-  vec4 tex = texture(uTexture, vUv + uUvOffset);
+  vec4 tex = texture(uTexture, vUv + vSurface.zw);
   tex.rgb = pow(tex.rgb, vec3(2.2));
-  vec4 albedo = vColour * uBaseColour * tex;
-  if (1.0 - vUv.y < uFill) albedo *= uFillColour;
+  vec4 albedo = vColour * vBaseColour * tex;
+  if (1.0 - vUv.y < vSurface.x) albedo *= vFillColour;
   vec3 colour = albedo.rgb;
-  if (uLit == 1) {
+  if (vFlags.x == 1) {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float facing = dot(n, uTowardsSun);
     float wrap = clamp(facing * 0.5 + 0.5, 0.0, 1.0);
-    float visible = uShadowed == 1 ? SunVisible() : 1.0;
+    float visible = vFlags.y == 1 ? SunVisible() : 1.0;
     float direct = wrap * wrap * (1.0 - uShadowStrength * (1.0 - visible));
     vec3 sky = mix(uGround, uSky, n.y * 0.5 + 0.5) * uAmbient;
     colour = albedo.rgb * (sky + uSunColour * direct);
-    colour = mix(colour, albedo.rgb, uEmissive);
+    colour = mix(colour, albedo.rgb, vSurface.y);
   }
   if (uFog == 1) {
     float d = distance(vWorld, uCameraPosition);
@@ -98,8 +137,20 @@ void main() {
 const char* const GlesShaderSources::kShadowVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in mat4 aModel;
+layout(location = 8) in float aSlot;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * aModel * vec4(aPosition, 1.0); }
+uniform int uPooled;
+uniform highp sampler2D uSlots;
+void main() {
+  mat4 model = aModel;
+  if (uPooled == 1) {
+    int slot = int(aSlot + 0.5);
+    ivec2 at = ivec2((slot % 128) * 8, slot / 128);
+    model = mat4(texelFetch(uSlots, at, 0), texelFetch(uSlots, at + ivec2(1, 0), 0),
+                 texelFetch(uSlots, at + ivec2(2, 0), 0), texelFetch(uSlots, at + ivec2(3, 0), 0));
+  }
+  gl_Position = model[3][3] == 0.0 ? vec4(2.0, 2.0, 2.0, 1.0) : uLightViewProj * model * vec4(aPosition, 1.0);
+}
 )";
 
 const char* const GlesShaderSources::kShadowFragment = R"(#version 300 es
