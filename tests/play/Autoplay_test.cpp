@@ -1,14 +1,19 @@
 // The autoplayer's goals on the shipped game: it buys pads, carries towels, takes the offers,
 // runs the zones (reception and clearing pads), crosses between the shelters by their exit
-// pads, answers the idle warning, and owns up when it has nothing to do.
+// pads, answers the idle warning, puts incidents right, and owns up when it has nothing to do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "autoplay/Autoplayer.h"
 #include "game/economy/stacks/StackManager.h"
+#include "game/shelter/incidents/FireIncident.h"
+#include "game/shelter/incidents/IncidentsManager.h"
+#include "game/shelter/incidents/TrashCanDropIncident.h"
 #include "game/shelter/points/ObjectDispenserPreEventPoint.h"
 #include "game/shelter/rooms/RoomController.h"
+#include "game/shelter/zones/Event.h"
+#include "game/shelter/zones/EventActor.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -117,6 +122,31 @@ TEST_F(Autoplay, StopsAndSaysSoWhenNothingCanBeDone) {
   EXPECT_TRUE(report.stuck);
   EXPECT_LT(report.gameSeconds, 6);
   EXPECT_EQ(report.lastGoal, "none");
+}
+
+TEST_F(Autoplay, PutsOutTheYardsFireAndStopsTheTrashThrowerAndSweepsUpAfterIt) {
+  BootShipped("IncidentYard");
+  auto* fire = world->FindFirst<game::FireIncident>();
+  ASSERT_NE(fire, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return fire->Activated; }, 10)) << "the yard's room catches fire";
+  Play(20, 20);
+  EXPECT_FALSE(fire->Activated) << "put out on its pad";
+  EXPECT_FALSE(Find("Bedroom A/Fire/Flames").activeSelf());
+
+  auto* trash = world->FindFirst<game::TrashCanDropIncident>();
+  ASSERT_NE(trash, nullptr);
+  game::IncidentsManager::Instance(*world)->StartIncident(trash);
+  engine::Object* made = assets->Instantiate("Templates/Hobo", {-6, 0, 0}, engine::Quat(1, 0, 0, 0));
+  ASSERT_NE(made, nullptr);
+  auto& hobo = made->AddComponent<game::EventActor>();
+  trash->UsingEvent->LastActor = engine::Handle<game::EventActor>(&hobo);
+  trash->UsingEvent->OnActivated.Raise();
+  Step(6);
+  ASSERT_TRUE(trash->Activated);
+  ASSERT_NE(world->Find("Trash"), nullptr) << "thrown about already";
+  Play(60, 60);
+  EXPECT_FALSE(trash->Activated) << "the thrower is tasered on its pad";
+  EXPECT_EQ(world->Find("Trash"), nullptr) << "and what it threw is walked over and swept up";
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ void GameRun::StepPastCover() {
 }
 
 bool GameRun::Restart(const std::string& scene) {
-  if (preferences) preferences->Save();
+  // The quit lets the savers write, preferences among them; then the preferences go to disk.
   if (world) world->ApplicationQuit();
+  if (preferences) preferences->Save();
   End();
   publisher.NewRun();
   return Start(root_, scene);

@@ -1,6 +1,7 @@
 #include "autoplay/Autoplayer.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -12,9 +13,11 @@
 
 #include "autoplay/Checksum.h"
 #include "autoplay/Pads.h"
+#include "autoplay/goals/TakeGemOffer.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
+#include "game/economy/buy_pads/BuyingManager.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/currencies/CurrencyManager.h"
 #include "game/economy/currencies/MoneyManager.h"
@@ -28,10 +31,19 @@ namespace autoplay {
 namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr double kLiftSeconds = 0.25;
+/// How long a shelter must show no buy pad, after its sequence is done, to count as complete,
+/// and to count as reached again.
+constexpr double kSettleSeconds = 5;
+/// How soon after walking to the gem chest a rise of the gems counts as its gift.
+constexpr double kGemOfferSeconds = 3;
 }  // namespace
 
 Autoplayer::Autoplayer(support::GameRun& run, Options options)
-    : run_(run), options_(std::move(options)), hands_(run) {}
+    : run_(run),
+      options_(std::move(options)),
+      hands_(run),
+      planner_(Planner::Standard(options_.takeOffers)),
+      encounters_(run.publisher) {}
 
 Report Autoplayer::Play(const std::function<int()>& errors) {
   auto began = std::chrono::steady_clock::now();
@@ -39,8 +51,12 @@ Report Autoplayer::Play(const std::function<int()>& errors) {
   const auto frames = engine::SaturatingCast<int64_t>(options_.gameSeconds * kFramesPerSecond);
   Observe(report);
   Moment("start");
+  const int64_t restartFrames =
+      engine::SaturatingCast<int64_t>(options_.restartEverySeconds * kFramesPerSecond);
   for (report.frames = 0; report.frames < frames; ++report.frames) {
     report.gameSeconds = static_cast<double>(report.frames) / kFramesPerSecond;
+    if (restartFrames > 0 && report.frames > 0 && report.frames % restartFrames == 0 && !Restart(report))
+      break;
     std::vector<Pad> pads = FindPads(*run_.world);
     Situation now{*run_.world, game::Player::GetTransform(*run_.world), report.gameSeconds, memory_, &pads};
     hands_.NextFrame();
@@ -57,13 +73,21 @@ Report Autoplayer::Play(const std::function<int()>& errors) {
     std::string chosen = goal != nullptr ? std::string(goal->Name()) : "none";
     if (chosen != report.lastGoal && options_.onGoal) options_.onGoal(report.gameSeconds, chosen);
     report.lastGoal = chosen;
+    if (dynamic_cast<TakeGemOffer*>(goal) != nullptr) gemOfferAt_ = report.gameSeconds;
     run_.StepFrames(1);
     Observe(report);
     watch_.Look(*run_.world, report.gameSeconds);
+    encounters_.Look(*run_.world);
+    ObserveCompletion(report, pads);
     if (report.gameSeconds - lastProgress_ > options_.stuckSeconds) {
       report.stuck = true;
       break;
     }
+    // Done: back in the first shelter with it complete, and the second too unless it stays.
+    if (options_.untilAllBought && shelter_ == firstShelter_ && report.completedAt.contains(shelter_) &&
+        (options_.stayInShelter || report.completedAt.size() >= 2) &&
+        report.gameSeconds - arrivedAt_ > kSettleSeconds)
+      break;
   }
   report.gameSeconds = static_cast<double>(report.frames) / kFramesPerSecond;
   Moment("end");
@@ -75,6 +99,7 @@ Report Autoplayer::Play(const std::function<int()>& errors) {
   report.errors = errors();
   report.checksum = Checksum(*run_.world, *run_.storageInUse);
   report.shelterHealth = watch_.health();
+  report.met = encounters_.met();
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return report;
 }
@@ -89,6 +114,9 @@ void Autoplayer::Observe(Report& report) {
     arrivedAt_ = now;
     if (report.frames > 0) Moment(shelter);
     watch_.Reset();
+    encounters_.Arrived();
+    noPadSince_ = -1;
+    if (firstShelter_.empty() && shelter.starts_with("FlopHouse")) firstShelter_ = shelter;
     if (options_.stayInShelter) {
       for (const char* exit : {"Exit Next/Pad", "Exit Previous/Pad"})
         memory_.avoidUntil[exit] = std::numeric_limits<double>::infinity();
@@ -105,6 +133,7 @@ void Autoplayer::Observe(Report& report) {
     if (pad.count > seen) lastProgress_ = now;
     if (pad.count >= pad.maximum && seen < pad.maximum) {
       ++report.padsFilled;
+      if (pad.buys) report.purchases.push_back({now, shelter, pad.path, pad.maximum});
       Moment("filled " + pad.path);
     }
     seen = pad.count;
@@ -115,6 +144,40 @@ void Autoplayer::Observe(Report& report) {
     lastProgress_ = now;
   }
   ObserveRewards(report);
+}
+
+void Autoplayer::ObserveCompletion(Report& report, const std::vector<Pad>& pads) {
+  if (report.completedAt.contains(shelter_)) return;
+  double now = report.gameSeconds;
+  auto* sequence = game::BuyingManager::Instance(*run_.world);
+  bool open = std::any_of(pads.begin(), pads.end(), [](const Pad& pad) { return pad.buys; });
+  if (sequence == nullptr || !sequence->IsAllBought() || open) {
+    noPadSince_ = -1;
+    return;
+  }
+  if (noPadSince_ < 0) noPadSince_ = now;
+  if (now - noPadSince_ < kSettleSeconds) return;
+  // Complete since its last purchase, or since it was reached when it was bought before.
+  double since = arrivedAt_;
+  for (auto it = report.purchases.rbegin(); it != report.purchases.rend(); ++it) {
+    if (it->shelter != shelter_) continue;
+    since = it->second;
+    break;
+  }
+  report.completedAt[shelter_] = since;
+  Moment("complete " + shelter_);
+}
+
+bool Autoplayer::Restart(Report& report) {
+  run_.world->ApplicationQuit();
+  if (run_.preferences) run_.preferences->Save();
+  if (!run_.Restart()) return false;
+  ++report.restarts;
+  planner_ = Planner::Standard(options_.takeOffers);
+  memory_ = Memory{};
+  shelter_.clear();
+  Observe(report);
+  return true;
 }
 
 void Autoplayer::ObserveRewards(Report& report) {
@@ -149,10 +212,16 @@ void Autoplayer::ObserveRewards(Report& report) {
   uint64_t balance = gems != nullptr ? gems->Value() : gems_;
   // What a resumed run starts with was taken before.
   if (report.frames == 0) gems_ = balance;
+  // Gems come from the chest and from rewards (a level's, a task's): a rise right after the
+  // chest was walked to is the chest's.
   if (balance > gems_) {
-    ++report.gemOffersTaken;
     lastProgress_ = now;
-    Moment(fmt::format("gem offer taken, {} gems", balance));
+    if (now - gemOfferAt_ < kGemOfferSeconds) {
+      ++report.gemOffersTaken;
+      Moment(fmt::format("gem offer taken, {} gems", balance));
+    } else {
+      Moment(fmt::format("gems rewarded, {} gems", balance));
+    }
   }
   gems_ = balance;
 

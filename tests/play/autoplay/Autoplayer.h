@@ -5,8 +5,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "autoplay/Encounters.h"
 #include "autoplay/Hands.h"
+#include "autoplay/Pads.h"
 #include "autoplay/Planner.h"
 #include "autoplay/ShelterWatch.h"
 #include "autoplay/Situation.h"
@@ -16,6 +19,14 @@ class GameRun;
 }
 
 namespace autoplay {
+
+/// A pad bought: when (game seconds since the run began), where, and for how much.
+struct Purchase {
+  double second = 0;
+  std::string shelter;
+  std::string pad;
+  uint32_t price = 0;
+};
 
 /// How a run ended.
 struct Report {
@@ -29,7 +40,7 @@ struct Report {
   int itemsDelivered = 0;
   /// Rewarded videos the game played for the player.
   int videosWatched = 0;
-  /// Rises of the gem balance: gem offers taken.
+  /// Rises of the gem balance right after the gem chest was walked to: gem offers taken.
   int gemOffersTaken = 0;
   /// Star points earned in all, and the level they make, as the level bar counts them.
   int stars = 0;
@@ -41,6 +52,14 @@ struct Report {
   std::string lastGoal;
   /// How the shelter's hobos, queues, stations and income fared (see ShelterWatch).
   ShelterHealth shelterHealth;
+  /// The incidents, events, recycling and windows it met.
+  Encountered met;
+  /// Every purchase, in order.
+  std::vector<Purchase> purchases;
+  /// The shelters found with every pad bought, and the game second when that was first seen.
+  std::map<std::string, double> completedAt;
+  /// Times the game was quit and started again on the same folder.
+  int restarts = 0;
 };
 
 /// Plays the booted game for a while as a player would: each frame the planner picks a goal,
@@ -56,6 +75,14 @@ class Autoplayer {
     int64_t startMoney = 0;
     /// Never takes an exit pad: the run stays in the shelter it starts in.
     bool stayInShelter = false;
+    /// Takes the video and gem offers; without, every purchase is paid from earnings.
+    bool takeOffers = true;
+    /// Ends the run once both shelters are complete and it is back in the first (with
+    /// `stayInShelter`, once the first is complete).
+    bool untilAllBought = false;
+    /// Quits and starts the game again on the same storage every so many game seconds (0:
+    /// never), as a player who plays in short sittings.
+    double restartEverySeconds = 0;
     /// Called at each notable moment with a short name for it ("start", "FlopHouse2").
     std::function<void(const std::string&)> onMoment;
     /// Called when the chosen goal changes, with the game second and the goal's name.
@@ -70,15 +97,19 @@ class Autoplayer {
 
  private:
   void Observe(Report& report);
+  void ObserveCompletion(Report& report, const std::vector<Pad>& pads);
+  /// Closes the game as a player does (the savers write) and starts it again on the storage.
+  bool Restart(Report& report);
   void ObserveRewards(Report& report);
   void Moment(const std::string& what);
 
   support::GameRun& run_;
   Options options_;
   Hands hands_;
-  Planner planner_ = Planner::Standard();
+  Planner planner_;
   Memory memory_;
   ShelterWatch watch_;
+  Encounters encounters_;
   bool moneyGiven_ = false;
   std::map<std::string, uint32_t> counts_;
   std::string shelter_;
@@ -91,6 +122,11 @@ class Autoplayer {
   int level_ = 0;
   double lastProgress_ = 0;
   double arrivedAt_ = 0;
+  std::string firstShelter_;
+  /// Since when no buy pad has been open in this shelter, or negative.
+  double noPadSince_ = -1;
+  /// When the gem offer goal last acted.
+  double gemOfferAt_ = -1e9;
   int moments_ = 0;
   bool choosing_ = false;
 };

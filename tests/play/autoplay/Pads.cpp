@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/scene/World.h"
+#include "game/economy/buy_pads/BuyController.h"
 #include "game/kit/activators/DirectedProgressActivator.h"
 #include "game/kit/activators/ProgressActivator.h"
 #include "game/shelter/zones/EventActivator.h"
@@ -40,7 +41,8 @@ std::vector<Pad> FindPads(engine::World& world) {
   std::vector<Pad> pads;
   VisitWorld(world, [&](engine::Object& object) {
     if (auto* pad = object.GetComponent<game::ProgressActivator>(); pad != nullptr && pad->enabled()) {
-      pads.push_back({PathOf(object), object.transform().position(), pad->capacity(), pad->MaxCapacity});
+      pads.push_back({PathOf(object), object.transform().position(), pad->capacity(), pad->MaxCapacity, false,
+                      dynamic_cast<game::BuyController*>(pad) != nullptr});
       return;
     }
     // Clearing pads, and reception pads while a hobo waits at the head of the queue for a free

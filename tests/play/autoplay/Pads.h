@@ -16,6 +16,8 @@ struct Pad {
   uint32_t maximum = 0;
   /// A pad of the shelter's service: a reception pad or the clearing pad of a dirty station.
   bool serves = false;
+  /// A buy pad: filling it is a purchase, and `maximum` its price.
+  bool buys = false;
 };
 
 /// The pads a player can fill by standing on them now: every active, enabled fill-to-activate

@@ -2,23 +2,35 @@
 
 #include "autoplay/goals/AnswerPopup.h"
 #include "autoplay/goals/CarryItems.h"
+#include "autoplay/goals/CarrySick.h"
 #include "autoplay/goals/ChooseUpgrade.h"
 #include "autoplay/goals/CollectMoney.h"
+#include "autoplay/goals/ResolveIncident.h"
 #include "autoplay/goals/StandUntilFilled.h"
 #include "autoplay/goals/StockShelves.h"
+#include "autoplay/goals/SupplyStage.h"
 #include "autoplay/goals/TakeGemOffer.h"
+#include "autoplay/goals/TreatPatients.h"
+#include "autoplay/goals/VisitScreens.h"
 #include "autoplay/goals/WalkToPad.h"
 #include "autoplay/goals/WatchVideoOffer.h"
 
 namespace autoplay {
 
-Planner Planner::Standard() {
+Planner Planner::Standard(bool takeOffers) {
   Planner planner;
   planner.Add(std::make_unique<AnswerPopup>());
   planner.Add(std::make_unique<ChooseUpgrade>());
   planner.Add(std::make_unique<StandUntilFilled>());
-  planner.Add(std::make_unique<WatchVideoOffer>());
-  planner.Add(std::make_unique<TakeGemOffer>());
+  planner.Add(std::make_unique<ResolveIncident>());
+  planner.Add(std::make_unique<TreatPatients>());
+  planner.Add(std::make_unique<CarrySick>());
+  planner.Add(std::make_unique<SupplyStage>());
+  planner.Add(std::make_unique<VisitScreens>());
+  if (takeOffers) {
+    planner.Add(std::make_unique<WatchVideoOffer>());
+    planner.Add(std::make_unique<TakeGemOffer>());
+  }
   planner.Add(std::make_unique<WalkToPad>(true));
   planner.Add(std::make_unique<StockShelves>());
   planner.Add(std::make_unique<CarryItems>());

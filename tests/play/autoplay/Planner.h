@@ -11,8 +11,9 @@ namespace autoplay {
 /// wanted the player lets go of the stick.
 class Planner {
  public:
-  /// The goals the autoplayer has today, most urgent first.
-  static Planner Standard();
+  /// The goals the autoplayer has today, most urgent first; without `takeOffers` it leaves the
+  /// video and gem offers alone.
+  static Planner Standard(bool takeOffers = true);
 
   void Add(std::unique_ptr<Goal> goal) { goals_.push_back(std::move(goal)); }
   /// Decides and acts for one frame; the goal that acted, or none.

@@ -39,7 +39,29 @@ struct Situation {
   engine::Vec3 PlayerAt() const;
 };
 
+/// Spares a goal the search of the whole world on every frame while it finds nothing to do:
+/// after a look that found nothing it waits `seconds` of game time before the next.
+class IdleLooks {
+ public:
+  explicit IdleLooks(double seconds = 0.5) : seconds_(seconds) {}
+  /// Whether to look now.
+  bool Due(const Situation& now) const { return now.gameSeconds >= next_ || now.gameSeconds < last_; }
+  /// What the look found: with nothing, the next waits.
+  bool Found(const Situation& now, bool found) {
+    last_ = now.gameSeconds;
+    next_ = found ? now.gameSeconds : now.gameSeconds + seconds_;
+    return found;
+  }
+
+ private:
+  double seconds_;
+  double last_ = 0;
+  double next_ = 0;
+};
+
 /// An object's path from its scene root, as content names it ("Exit Next/Pad").
 std::string PathOf(const engine::Object& object);
+/// The object at such a path, its first name an active object's; none when there is none.
+engine::Object* FindPath(engine::World& world, const std::string& path);
 
 }  // namespace autoplay

@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,48 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+double Rounded(double seconds) { return std::round(seconds * 10) / 10; }
+
+nlohmann::json Purchases(const autoplay::Report& report) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const autoplay::Purchase& bought : report.purchases)
+    list.push_back({Rounded(bought.second), bought.shelter + "/" + bought.pad, bought.price});
+  return list;
+}
+
+/// Each buy pad's price, by shelter and pad: a run quit and started again must pay the same.
+nlohmann::json Prices(const autoplay::Report& report) {
+  nlohmann::json prices = nlohmann::json::object();
+  for (const autoplay::Purchase& bought : report.purchases)
+    prices[bought.shelter + "/" + bought.pad] = bought.price;
+  return prices;
+}
+
+/// The pace of the purchases: the first one, the longest wait between two in the first ten
+/// minutes and after them, and when the first shelter was complete (game seconds).
+nlohmann::json Balance(const autoplay::Report& report) {
+  constexpr double kEarly = 600;
+  double previous = 0;
+  double early = 0;
+  double later = 0;
+  for (const autoplay::Purchase& bought : report.purchases) {
+    double& longest = bought.second <= kEarly ? early : later;
+    longest = std::max(longest, bought.second - previous);
+    previous = bought.second;
+  }
+  nlohmann::json balance = {
+      {"first_purchase", report.purchases.empty() ? -1 : Rounded(report.purchases.front().second)},
+      {"longest_wait_first_10_min", Rounded(early)},
+      {"longest_wait_later", Rounded(later)},
+  };
+  if (!report.purchases.empty()) {
+    const std::string& first = report.purchases.front().shelter;
+    auto done = report.completedAt.find(first);
+    balance["first_shelter_complete"] = done != report.completedAt.end() ? Rounded(done->second) : -1;
+  }
+  return balance;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +83,9 @@ int main(int argc, char** argv) {
   bool trace = false;
   int64_t startMoney = 0;
   bool stay = false;
+  bool noOffers = false;
+  bool untilBought = false;
+  double restartMinutes = 0;
   app.add_option("--seed", seed, "Seed of the game's random source");
   app.add_option("--minutes", minutes, "Minutes of game time to play")->check(CLI::PositiveNumber);
   app.add_option("--stuck-seconds", stuckSeconds, "Game seconds without progress that count as stuck")
@@ -50,6 +97,12 @@ int main(int argc, char** argv) {
   app.add_option("--start-money", startMoney, "Money given to the player on arriving in the first shelter")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--stay", stay, "Stay in the first shelter: never take an exit pad");
+  app.add_flag("--no-offers", noOffers, "Leave the video and gem offers alone: pay everything from earnings");
+  app.add_flag("--until-bought", untilBought,
+               "Stop once every shelter reached is fully bought and the player is back in the first");
+  app.add_option("--restart-every", restartMinutes,
+                 "Quit and start the game again every so many game minutes")
+      ->check(CLI::NonNegativeNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -98,6 +151,9 @@ int main(int argc, char** argv) {
   options.stuckSeconds = stuckSeconds;
   options.startMoney = startMoney;
   options.stayInShelter = stay;
+  options.takeOffers = !noOffers;
+  options.untilAllBought = untilBought;
+  options.restartEverySeconds = restartMinutes * 60;
   if (window) {
     options.onMoment = [&](const std::string& name) {
       run.world->GetSystem<engine::RenderSystem>().Draw();
@@ -110,6 +166,14 @@ int main(int argc, char** argv) {
     options.onGoal = [&run](double second, const std::string& goal) {
       std::fprintf(stderr, "%8.2f %s: %s\n", second, run.world->activeScene().name().c_str(), goal.c_str());
     };
+    if (!options.onMoment) {
+      // The run's clock starts at the epoch and goes with the frames: its reading is the game time.
+      options.onMoment = [&run](const std::string& name) {
+        double second =
+            static_cast<double>(run.clock->UtcNow() - engine::kUnixEpochTicks) / engine::kTicksPerSecond;
+        std::fprintf(stderr, "%8.2f moment %s\n", second, name.c_str());
+      };
+    }
   }
   autoplay::Autoplayer player(run, options);
   autoplay::Report report = player.Play([&errors] { return errors; });
@@ -138,6 +202,20 @@ int main(int argc, char** argv) {
       {"stations_blocked", report.shelterHealth.stationsBlocked},
       {"recent_income", report.shelterHealth.recentIncome},
       {"first_problem", report.shelterHealth.firstProblem},
+      {"incidents_resolved", report.met.IncidentsResolved()},
+      {"incidents", report.met.incidents},
+      {"events_played", report.met.eventsPlayed},
+      {"events_won", report.met.EventsWon()},
+      {"events_won_by_kind", report.met.eventsWon},
+      {"boxes_made", report.met.boxesMade},
+      {"trucks_paid", report.met.trucksPaid},
+      {"screens_seen", report.met.screens.size()},
+      {"screens", report.met.screens},
+      {"purchases", Purchases(report)},
+      {"prices", Prices(report)},
+      {"completed_at", report.completedAt},
+      {"restarts", report.restarts},
+      {"balance", Balance(report)},
       {"checksum", checksum},
   };
   std::printf("%s\n", line.dump().c_str());

@@ -4,13 +4,13 @@
 
 namespace autoplay {
 
-bool AnswerPopup::Wanted(const Situation& now) {
+bool AnswerPopup::Wanted(const Situation& now) { return looks_.Due(now) && looks_.Found(now, Look(now)); }
+
+bool AnswerPopup::Look(const Situation& now) {
   for (const std::string& path : kButtons) {
-    size_t slash = path.find('/');
-    engine::Object* root = now.world.Find(path.substr(0, slash));
-    engine::Transform* button = root != nullptr ? root->transform().Find(path.substr(slash + 1)) : nullptr;
+    engine::Object* button = FindPath(now.world, path);
     if (button == nullptr) continue;
-    std::optional<engine::Vec2> pixel = TapPoint(now.world, button->object());
+    std::optional<engine::Vec2> pixel = TapPoint(now.world, *button);
     if (!pixel) continue;
     pixel_ = *pixel;
     return true;

@@ -7,18 +7,28 @@
 
 namespace autoplay {
 
-/// Answers a window that holds the game until the player taps it: lets go of the stick and
-/// taps the button that lets play go on.
+/// Answers a window that comes up by itself and stays over play until the player taps it: lets
+/// go of the stick and taps the button that takes what it gives as it is (never the video or gem
+/// choice) and lets play go on.
 class AnswerPopup : public Goal {
  public:
   /// The buttons it knows, by object path, first found first pressed.
-  static inline const std::vector<std::string> kButtons{"AFK_Warning/Card/Continue"};
+  static inline const std::vector<std::string> kButtons{
+      "AFK_Warning/Card/Continue",
+      "LevelUp_popup/Panel/Claim",
+      "DailyRewards_popup/Panel/Claim",
+      "OfflineIncome_popup/Panel/Free/Button",
+      "Offer_Window_PremiumPack/Panel/Close",
+      "EndlessOffer/Panel/Close",
+  };
 
   std::string_view Name() const override { return "answer a popup"; }
   bool Wanted(const Situation& now) override;
   void Act(const Situation& now, Hands& hands) override;
 
  private:
+  bool Look(const Situation& now);
+  IdleLooks looks_{0.25};
   engine::Vec2 pixel_{0, 0};
 };
 

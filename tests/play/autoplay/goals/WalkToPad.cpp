@@ -2,6 +2,7 @@
 
 #include "autoplay/Pads.h"
 
+#include <algorithm>
 #include <map>
 #include "autoplay/Route.h"
 
@@ -30,6 +31,9 @@ bool WalkToPad::Wanted(const Situation& now) {
       if (nearest == nullptr || waitingSince_[pad.path] < waitingSince_[nearest->path]) nearest = &pad;
     }
   } else {
+    // A player leaves a shelter once there is nothing left to buy in it.
+    bool buying = std::any_of(pads.begin(), pads.end(), [](const Pad& pad) { return pad.buys; });
+    if (buying) std::erase_if(pads, [](const Pad& pad) { return pad.path.starts_with("Exit "); });
     nearest = Nearest(now, pads);
   }
   if (nearest == nullptr) return false;

@@ -8,7 +8,8 @@
 
 namespace autoplay {
 
-/// Walks to the nearest pad that can be filled now, or with `serving` only to the pads of the
+/// Walks to the nearest pad that can be filled now (an exit pad only once nothing is left to buy
+/// in the shelter), or with `serving` only to the pads of the
 /// shelter's service (reception pads with a hobo waiting, clearing pads of dirty stations), which
 /// come before collecting money. When the way is blocked (the player has not moved for a
 /// while) that pad is left alone for a time.

@@ -1,0 +1,73 @@
+#include "autoplay/goals/SupplyStage.h"
+
+#include "autoplay/Zones.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+#include "game/economy/carry/Carry.h"
+#include "game/economy/stacks/SpawnAndStack.h"
+#include "game/kit/tags/Tags.h"
+#include "game/shelter/events/StageRoom.h"
+
+namespace autoplay {
+
+namespace {
+/// The tag of what a stack holds, read from its top item.
+std::shared_ptr<game::Tag> TagOfTop(const game::StackManager& stack) {
+  engine::Object* top = stack.GetLast();
+  auto* tags = top != nullptr ? top->GetComponent<game::Tags>() : nullptr;
+  return tags != nullptr && !tags->_tags.empty() ? tags->_tags.front() : nullptr;
+}
+}  // namespace
+
+bool SupplyStage::Wanted(const Situation& now) { return looks_.Due(now) && looks_.Found(now, Look(now)); }
+
+bool SupplyStage::Look(const Situation& now) {
+  auto* carry = now.player != nullptr ? now.player->object().GetComponent<game::Carry>() : nullptr;
+  if (carry == nullptr) return false;
+  for (game::StageRoom* stage : now.world.FindAll<game::StageRoom>()) {
+    game::SpawnAndStack* tickets = stage->TicketStack.Get();
+    engine::Collider* input = stage->CarryInputCollider.Get();
+    if (tickets == nullptr || input == nullptr || !tickets->HaveSpace() || !input->enabled()) continue;
+    std::shared_ptr<game::Tag> ticket = TagOfTop(*tickets);
+    engine::Object* target = nullptr;
+    bool fetching = carry->isEmpty();
+    if (fetching) {
+      for (game::SpawnAndStack* desk : now.world.FindAll<game::SpawnAndStack>()) {
+        if (desk == tickets || desk->IsMoneyStack || desk->Count() == 0) continue;
+        std::shared_ptr<game::Tag> kind = TagOfTop(*desk);
+        // Until the stage's stack holds a ticket to compare with, the desk is known by its name.
+        bool gives = ticket != nullptr ? kind != nullptr && *kind == *ticket
+                                       : desk->object().transform().parent() != nullptr &&
+                                             desk->object().transform().parent()->object().name ==
+                                                 stage->object().name + " Ticket Desk";
+        if (gives) target = &desk->object();
+      }
+    } else if (ticket == nullptr || (carry->CarryingTag != nullptr && *carry->CarryingTag == *ticket)) {
+      target = &input->object();
+    }
+    engine::Object* zone = target != nullptr ? (fetching ? StandZone(*target) : target) : nullptr;
+    if (zone == nullptr) continue;
+    std::string path = PathOf(*target);
+    if (now.memory.Avoids(path, now.gameSeconds)) continue;
+    if (path != target_ || fetching != fetching_) {
+      target_ = path;
+      fetching_ = fetching;
+      count_ = carry->count();
+      lastChange_ = now.gameSeconds;
+      walk_.Reset(now);
+    }
+    if (carry->count() != count_) {
+      count_ = carry->count();
+      lastChange_ = now.gameSeconds;
+    }
+    zone_ = zone;
+    return true;
+  }
+  return false;
+}
+
+void SupplyStage::Act(const Situation& now, Hands& hands) {
+  StandInZone(now, hands, *zone_, lastChange_, walk_, target_);
+}
+
+}  // namespace autoplay

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "autoplay/Goal.h"
+#include "autoplay/WalkWatch.h"
+
+namespace engine {
+class Object;
+}
+
+namespace autoplay {
+
+/// Keeps the stage's ticket stack supplied: while the stack has room it fetches tickets from
+/// the ticket desk and stands in the stage's ticket input until the carry is empty. A full stack
+/// starts a concert; during one the fans buy the stack down and it is topped up again.
+class SupplyStage : public Goal {
+ public:
+  std::string_view Name() const override { return fetching_ ? "fetch tickets" : "supply the stage"; }
+  bool Wanted(const Situation& now) override;
+  void Act(const Situation& now, Hands& hands) override;
+
+ private:
+  bool Look(const Situation& now);
+  std::string target_;
+  engine::Object* zone_ = nullptr;
+  bool fetching_ = true;
+  int count_ = -1;
+  double lastChange_ = 0;
+  WalkWatch walk_;
+  IdleLooks looks_;
+};
+
+}  // namespace autoplay
