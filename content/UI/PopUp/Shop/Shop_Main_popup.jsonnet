@@ -63,7 +63,7 @@ local specials = [
           { type: 'ContentSizeFitter', verticalFit: 'preferredSize' },
         ], [
           // Listed here out of order: the shop sorts its content by its authored order.
-          section('--DailyOffers--', 'Daily gifts', [
+          section('--DailyOffers--', 'Free every day', [
             shop.card('Daily', content + '/--DailyOffers--/Daily', '💎', p.sky, 'Free', { type: 'AdsPurchasePanel', scrollRect: panel + '/List', hintHandObject: content + '/--DailyOffers--/Daily/Hand', rvRoot: content + '/--DailyOffers--/Daily/Videos', rvBaseIcon: content + '/--DailyOffers--/Daily/Videos/Icon', rvCountsText: content + '/--DailyOffers--/Daily/Videos/Count', rvLoadingIcon: content + '/--DailyOffers--/Daily/Videos/Wait' }, extraChildren=[
               s.object('Hand', [ui.place([1, 0.5], [100, 100], [-20, 60]), ui.label('👆', size=80)], active=false),
               // The videos left today, shown once the free take is used.
