@@ -1,10 +1,13 @@
 // Offers in a shelter: the shelter's offer banner manager, the buying helpers' own banner, and
 // pick-ups that pay for a video.
 //
-//   offers.managers()                        the banner manager, the helpers' manager and banner
+//   offers.managers()                        the banner manager, the helpers' manager and banner,
+//                                            and the scooter
 //   offers.withHelper(pads.buyPad(...))      a pad whose helper offers to finish it
 //   offers.videoBag('Money Bag', [x, 0, z])  a bag of money for a video (or gems)
 //   offers.gemChest('Gem Chest', [x, 0, z])  a chest of gems to take
+//   offers.scooter('Scooter', [x, 0, z])     a ride on the scooter for a video (or gems)
+//   offers.timers()                          the countdowns of the special offers
 local banner = import 'UI/PopUp/Banners/banner.libsonnet';
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
@@ -12,6 +15,17 @@ local ui = import 'UI/ui.libsonnet';
 
 local playerTag = ['Tags/Player'];
 local manager = 'RV Banner Manager';
+
+// The special offers' windows, whose countdowns every shelter keeps running.
+local offerWindows = [
+  import 'UI/PopUp/Offer_Window_PremiumPack.jsonnet',
+  import 'UI/PopUp/Offer_Window_NoAdsPack.jsonnet',
+  import 'UI/PopUp/Offer_Window_StrongStaff.jsonnet',
+  import 'UI/PopUp/Offer_Window_FastStaff.jsonnet',
+  import 'UI/PopUp/Offer_Window_CapacityPack.jsonnet',
+  import 'UI/PopUp/Offer_Window_TransportPack.jsonnet',
+  import 'UI/PopUp/Offer_Window_SpecialOffer.jsonnet',
+];
 local helperManager = 'Helper Banner Manager';
 local helperView = 'Helper Banner/View';
 
@@ -91,6 +105,8 @@ local repeatShow(name, every, before=[]) = {
     s.object('Buying Helper Manager', [
       { type: 'BuyingHelperManager', HelperUI: helperManager, CurrentMoneyBagReward: 25 },
     ]),
+    // A scooter to ride that turns up behind the player, offered on the banner.
+    $.scooter('Scooter', [3, 0, -9]),
   ],
 
   // A pad whose helper, while the player stands on it with no money left, offers to finish it.
@@ -140,4 +156,40 @@ local repeatShow(name, every, before=[]) = {
     },
     repeatShow(name, every),
   ], [pickUp(name, 'Chest', 'models/gem_chest', '+' + gems + ' 💎', free=true)], position=position),
+
+  // A scooter to ride for a while, for a video or gems, shown behind the player: first `after`
+  // seconds into a visit, once the player has found their feet, then every `every` seconds
+  // once taken. While a ride lasts the scooter is put away; when it ends the banner offers a
+  // longer one.
+  scooter(name, position, after=120, every=90):: s.object(name, [
+    {
+      type: 'RewardedVideoConfig',
+      config: 'Configs/Offers/Scooter',
+      RV_Details: name,
+      onRewardedVideoWatched: [s.call(name, 'HideActivator', 'RV_ActivatorBySum')],
+      onBuy: [s.call(name, 'HideActivator', 'RV_ActivatorBySum')],
+    },
+    {
+      type: 'MoveToClosestPointBehind',
+      config: 'Configs/Offers/BagMover',
+      target: 'Player',
+      moveAndShowPair: { MovableObject: name + '/Scooter/Pad', ShowPart: name + '/Scooter' },
+    },
+    { type: 'RV_ActivatorBySum', moneyBagTypes: [name + '/Scooter'] },
+    { type: 'SpeedBoostBannerController', boostType: 1 },
+    { type: 'SpeedBoostActivatorController', _moveToClosestPointBehind: name },
+    repeatShow(name, every) + { isUpdating: false },
+    { type: 'TimedActivator', OnEnd: [s.call(name, 'StartUpdating', 'RepetebleActivator')] },
+    { type: 'Interact', ActivateAtStart: true, Events: [s.call(name, 'activate', 'TimedActivator', arg=after)] },
+  ], [pickUp(name, 'Scooter', 'models/scooter', '🛴 Ride')], position=position),
+
+  // Starts the countdown of every special offer that shows one, read from the offer's window.
+  timers():: s.object('Offer Timers', [{
+    type: 'TimersByOffersController',
+    offersUninstantiated: [
+      { offerId: offer.offerId, timerSeconds: offer.timerTime }
+      for offer in [[c for c in w.object.components if c.type == 'SpecialOfferController'][0] for w in offerWindows]
+      if offer.isTimerUsed
+    ],
+  }]),
 }

@@ -54,7 +54,7 @@ local pads = import 'lib/buy_pads.libsonnet';
            animator: kind + '/Body',
            GetJumpTween: { duration: 0.3, jumpPower: 0.9, ease: 'OutQuad' },
            DropJumpTween: { duration: 0.35, jumpPower: 1.0, ease: 'OutQuad' },
-         }] else []), [
+         }, { type: 'WorkerCapacityBoostController', config: 'Configs/WorkerCapacityBoostConfig' }] else []), [
       // The body turns on its own to face the work and back; the worker's object walks.
       s.object('Body', [
         { type: 'CharacterBody', role: 'Worker' },

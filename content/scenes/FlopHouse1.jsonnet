@@ -119,7 +119,7 @@ local sequence = [
 // Offers: the banner, helpers on the pads, a bag of money for a video and a chest of gems.
 local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in o.components if c.type == 'BuyController']) > 0
                     then offers.withHelper(o) else o for o in sequence]
-                   + offers.managers()
+                   + offers.managers() + [offers.timers()]
                    + [offers.videoBag('Money Bag', [5, 0, -9]), offers.gemChest('Gem Chest', [-6.3, 0, -8])];
 
 // The first steps: the card and an arrow lead a new player to the money, then to the first pad.

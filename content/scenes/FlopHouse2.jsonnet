@@ -190,7 +190,7 @@ local hintCard = s.object('Hint Card', [{ type: 'Interact', ActivateAtStart: tru
 
 local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in o.components if c.type == 'BuyController']) > 0
                     then offers.withHelper(o) else o for o in sequence]
-                   + offers.managers()
+                   + offers.managers() + [offers.timers()]
                    + [offers.videoBag('Money Bag', [-6.8, 0, -5.8]), offers.gemChest('Gem Chest', [21.2, 0, -11.2])];
 
 flophouse2.withWing(

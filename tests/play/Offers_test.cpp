@@ -8,6 +8,7 @@
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/offers/BannerController.h"
 #include "game/economy/offers/RewardedVideoBannerManager.h"
+#include "game/meta/boosts/SpeedBoostFeature.h"
 #include "support/GameFixture.h"
 #include "support/Steering.h"
 
@@ -63,6 +64,38 @@ TEST_F(Offers, TheMoneyBagPaysForAVideoAndTheGemChestIsAGift) {
   Step(0.5);
   EXPECT_EQ(game::CurrencyManager::BaseInstance(*world)->Value(), 5u);
   EXPECT_FALSE(Banner().FreeBuy()) << "the banner is back in its usual mode";
+}
+
+TEST_F(Offers, TheScooterGivesARideForAVideoAndIsPutAwayWhileTheRideLasts) {
+  BootShipped("FlopHouse1");
+  StepPastCover();
+  engine::Object& scooter = Find("Scooter").transform().Find("Scooter/Pad")->object();
+  // A player who keeps playing: a nudge of the stick now and then keeps the idle guard away.
+  auto play = [&](int seconds) {
+    for (int s = 0; s < seconds; s += 10) {
+      Stick({0, 0.3f});
+      StepFrames(3);
+      Stick({0, -0.3f});
+      StepFrames(3);
+      Stick({0, 0});
+      Step(10);
+    }
+  };
+  play(100);
+  EXPECT_FALSE(scooter.activeInHierarchy()) << "not in a new player's first steps";
+  play(30);
+  ASSERT_TRUE(scooter.activeInHierarchy()) << "two minutes in, the scooter turns up behind the player";
+  WalkTo(scooter.transform().position());
+  ASSERT_TRUE(View().RV_BannerUI->activeInHierarchy());
+  EXPECT_EQ(View().HeaderText->text, "Ride the scooter!");
+  auto& boost = *world->services.Get<game::SpeedBoostFeature>();
+  Tap({382, 860});
+  Step(0.5);
+  EXPECT_EQ(boost.SpeedBoostType(), 1) << "on the scooter";
+  EXPECT_NEAR(boost.GetRemainingTime(), 59.5f, 0.2f);
+  EXPECT_FALSE(scooter.activeInHierarchy()) << "put away while the ride lasts";
+  Step(10);
+  EXPECT_NEAR(boost.GetRemainingTime(), 49.5f, 0.2f) << "the ride counts down";
 }
 
 }  // namespace

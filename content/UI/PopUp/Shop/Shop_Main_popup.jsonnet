@@ -16,34 +16,17 @@ local section(name, title, cards) = s.object(name, [
   { type: 'ContentSizeFitter', verticalFit: 'preferredSize' },
 ], [s.object('Title', [ui.place([0.5, 0], [900, 90]), ui.label(title, size=58, colour=p.ink)])] + cards);
 
-local specialCard = s.object('Shop_SpecialOfferPrefab_PremiumPack', [
-  ui.place([0.5, 0], [900, 300]),
-  ui.panel(p.sun, radius=44, outline=p.wallTrim, outlineWidth=8),
-  {
-    type: 'SpecialOfferPanel',
-    specialOfferController: 'Offer_Window_PremiumPack',
-    TimerObject: content + '/Shop_SpecialOfferPrefab_PremiumPack/Timer',
-    timerText: content + '/Shop_SpecialOfferPrefab_PremiumPack/Timer/Text',
-    _button: content + '/Shop_SpecialOfferPrefab_PremiumPack/Take',
-  },
-], [
-  s.object('Title', [ui.place([0.5, 0], [800, 90], [0, 60]), ui.label('Premium pack', size=64, outline=p.ink, outlineWidth=6)]),
-  s.object('Contents', [ui.place([0.3, 0.5], [480, 120], [0, 20]), ui.label('💵 + 💎 30 + 🛴', size=56, colour=p.ink)]),
-  // Opens the pack's own window; leaving it brings the shop back.
-  s.object('More', [
-    ui.place([0, 0], [90, 90], [70, 70]),
-    ui.panel(p.teal, radius=45, outline=p.white, outlineWidth=5),
-    ui.button([s.call(root, 'ShowSpecialOffer', component='ShopController', arg='Offer_Window_PremiumPack')]),
-  ], [s.object('Text', [ui.stretch(), ui.label('i', size=56, outline=p.ink, outlineWidth=4)])]),
-  s.object('Timer', [ui.place([0.3, 1], [420, 70], [0, -50])], [
-    s.object('Text', [ui.stretch(), ui.label('', size=44, colour=p.ink)]),
-  ]),
-  s.object('Take', [
-    ui.place([1, 0.5], [260, 130], [-160, 20]),
-    ui.panel(p.green, radius=40, outline=p.white, outlineWidth=6),
-    ui.button([]),
-  ], [s.object('Text', [ui.stretch(10), ui.label('Take', size=54, outline=p.ink, outlineWidth=5)])]),
-]);
+// The special offers' cards, each with what it grants at a glance; the countdown shows on the
+// offers that have one.
+local specials = [
+  shop.specialCard(root, content, 'PremiumPack', 'Premium pack', '💵 + 💎 30 + 🛴', p.sun),
+  shop.specialCard(root, content, 'NoAdsPack', 'No ads', '🚫 ads + 💎 15', p.coral),
+  shop.specialCard(root, content, 'StrongStaff', 'Strong staff', '💪 Carry 50% more', p.sky),
+  shop.specialCard(root, content, 'FastStaff', 'Fast staff', '⚡ Move 50% faster', p.sky),
+  shop.specialCard(root, content, 'CapacityPack', 'Big hands', '🎒 +3 + 💵', p.green),
+  shop.specialCard(root, content, 'TransportPack', 'Transport pack', '🛴 + 💎 10', p.sky, blockedBy=['PremiumPack']),
+  shop.specialCard(root, content, 'SpecialOffer', 'Special offer', '💵 + 💎 20', p.sun),
+];
 
 {
   object: s.object(root, [
@@ -57,7 +40,7 @@ local specialCard = s.object('Shop_SpecialOfferPrefab_PremiumPack', [
       GemOffers: [content + '/--GemOffers--/Gems'],
       MoneyOffers: [content + '/--MoneyOffers--/Money'],
       DailyOffers: [content + '/--DailyOffers--/Daily'],
-      SpecialOffers: [content + '/Shop_SpecialOfferPrefab_PremiumPack'],
+      SpecialOffers: [content + '/' + card.name for card in specials],
       CloseButton: panel + '/Close',
       CloseButtonInactive: root + '/NoInternet/Close',
       _background: root + '/Backdrop',
@@ -80,7 +63,7 @@ local specialCard = s.object('Shop_SpecialOfferPrefab_PremiumPack', [
           { type: 'ContentSizeFitter', verticalFit: 'preferredSize' },
         ], [
           // Listed here out of order: the shop sorts its content by its authored order.
-          section('--DailyOffers--', 'Daily gifts', [
+          section('--DailyOffers--', 'Free every day', [
             shop.card('Daily', content + '/--DailyOffers--/Daily', '💎', p.sky, 'Free', { type: 'AdsPurchasePanel', scrollRect: panel + '/List', hintHandObject: content + '/--DailyOffers--/Daily/Hand', rvRoot: content + '/--DailyOffers--/Daily/Videos', rvBaseIcon: content + '/--DailyOffers--/Daily/Videos/Icon', rvCountsText: content + '/--DailyOffers--/Daily/Videos/Count', rvLoadingIcon: content + '/--DailyOffers--/Daily/Videos/Wait' }, extraChildren=[
               s.object('Hand', [ui.place([1, 0.5], [100, 100], [-20, 60]), ui.label('👆', size=80)], active=false),
               // The videos left today, shown once the free take is used.
@@ -94,10 +77,12 @@ local specialCard = s.object('Shop_SpecialOfferPrefab_PremiumPack', [
           section('--MoneyOffers--', 'Money', [
             shop.card('Money', content + '/--MoneyOffers--/Money', '💵', p.green, '💎 5', { type: 'PurchasePanel' }),
           ]),
-          specialCard,
+          specials[0],
+          specials[1],
           section('--GemOffers--', 'Gems', [
             shop.card('Gems', content + '/--GemOffers--/Gems', '💎', p.sky, 'Free', { type: 'PurchasePanel' }),
           ]),
+        ] + specials[2:] + [
         ]),
       ]),
       s.object('Close', [

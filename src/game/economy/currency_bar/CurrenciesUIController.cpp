@@ -33,6 +33,23 @@ void CurrenciesUIController::OnDestroyed() {
   unlocked_ = {};
 }
 
+engine::Transform* CurrenciesUIController::PillOf(Enums::CurrencyType type) const {
+  const engine::Handle<engine::Button>* pill = nullptr;
+  switch (type) {
+    case Enums::CurrencyType::soft:
+      pill = &moneyButton;
+      break;
+    case Enums::CurrencyType::hard:
+      pill = &gemButton;
+      break;
+    case Enums::CurrencyType::token:
+      pill = &tokensButton;
+      break;
+  }
+  engine::Button* button = pill != nullptr ? pill->Get() : nullptr;
+  return button != nullptr ? &button->transform() : nullptr;
+}
+
 void CurrenciesUIController::OpenShop(const char* source) {
   if (_shopFeature != nullptr) _shopFeature->OpenShop(source);
 }

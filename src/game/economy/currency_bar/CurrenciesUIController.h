@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/framework/core/BaseController.h"
 #include "game/framework/core/BaseControllerConfig.h"
+#include "game/framework/core/Enums.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ class CurrenciesUIController : public BaseController<BaseControllerConfig> {
   void OpenShopTokens();
   /// Shows the token group and stops waiting for the unlock.
   void UnlockTokens();
+  /// The pill of a currency, where rewards of it fly to; nullptr when the bar has none.
+  engine::Transform* PillOf(Enums::CurrencyType type) const;
 
   void OnStart() override;
   void OnDestroyed() override;

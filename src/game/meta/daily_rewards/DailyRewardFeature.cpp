@@ -42,6 +42,12 @@ std::optional<int> DailyRewardFeature::DaysSince(int day, int month, engine::Tic
   return std::nullopt;
 }
 
+std::pair<int, int> DailyRewardFeature::DayAndMonth(engine::Ticks localNow) {
+  const date::year_month_day ymd{DayOf(localNow)};
+  return {static_cast<int>(static_cast<unsigned>(ymd.day())),
+          static_cast<int>(static_cast<unsigned>(ymd.month()))};
+}
+
 void DailyRewardFeature::SetActivatesToday() {
   if (_saveFeature == nullptr || _timerFeature == nullptr) return;
   const date::year_month_day today{DayOf(_timerFeature->LocalNow())};

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "game/economy/rewards/IDailyBonus.h"
@@ -35,6 +36,8 @@ class DailyRewardFeature : public BaseFeature<>, public IDailyBonus {
   /// Whole days from the latest date with that day and month, not after `localNow`, to
   /// `localNow`; none when the day and month name no date.
   static std::optional<int> DaysSince(int day, int month, engine::Ticks localNow);
+  /// The day of the month and the month of a local moment.
+  static std::pair<int, int> DayAndMonth(engine::Ticks localNow);
 
   static void Describe(engine::Schema<DailyRewardFeature>& feature);
 

@@ -1,6 +1,5 @@
 #include "game/meta/daily_rewards/DailyRewardsController.h"
 
-#include <date/date.h>
 #include <fmt/format.h>
 
 #include "game/economy/analytics/AnalyticsFeature.h"
@@ -18,13 +17,7 @@ constexpr SaveFileVariant kShelterFile = SaveFileVariant::FlopHouseSpecific;
 
 /// Today's local day and month.
 std::pair<int, int> Today(const TimerFeature* timer) {
-  if (timer == nullptr) return {0, 0};
-  const engine::Ticks now = timer->LocalNow();
-  const auto days = date::floor<date::days>(date::sys_time<std::chrono::seconds>(
-      std::chrono::seconds((now - engine::kUnixEpochTicks) / engine::kTicksPerSecond)));
-  const date::year_month_day ymd{days};
-  return {static_cast<int>(static_cast<unsigned>(ymd.day())),
-          static_cast<int>(static_cast<unsigned>(ymd.month()))};
+  return timer != nullptr ? DailyRewardFeature::DayAndMonth(timer->LocalNow()) : std::pair<int, int>{0, 0};
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/meta/offline_income/OfflineIncomeController.h"
 #include "game/meta/offline_income/OfflineIncomeFeature.h"
+#include "game/meta/offline_income/OfflineIncomeManager.h"
 
 namespace game {
 
 void RegisterOfflineIncomeTypes(engine::TypeRegistry& types) {
-  types.Add<OfflineIncomeModel>().Add<OfflineIncomeFeature>().Add<OfflineIncomeController>();
+  types.Add<OfflineIncomeModel>()
+      .Add<OfflineIncomeFeature>()
+      .Add<OfflineIncomeController>()
+      .Add<OfflineIncomeManager>();
 }
 
 }  // namespace game

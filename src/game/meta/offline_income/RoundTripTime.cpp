@@ -28,6 +28,27 @@ std::string RoundTripTime::Format(engine::Ticks utc) {
   return fmt::format("{}.{:07}Z", text, fraction);
 }
 
+std::string RoundTripTime::FormatLocal(engine::Ticks utc, engine::Ticks offset) {
+  const engine::Ticks local = utc + offset;
+  const engine::Ticks fraction =
+      ((local % engine::kTicksPerSecond) + engine::kTicksPerSecond) % engine::kTicksPerSecond;
+  std::string text = DateText::DateTime(local - fraction);
+  text[10] = 'T';
+  const engine::Ticks minutes = (offset < 0 ? -offset : offset) / (60 * engine::kTicksPerSecond);
+  return fmt::format("{}.{:07}{}{:02}:{:02}", text, fraction, offset < 0 ? '-' : '+', minutes / 60,
+                     minutes % 60);
+}
+
+std::optional<engine::Ticks> RoundTripTime::ParseLenient(std::string_view text, engine::Ticks offset) {
+  if (std::optional<engine::Ticks> exact = Parse(text)) return exact;
+  if (text.size() != 19 || (text[10] != 'T' && text[10] != ' ')) return std::nullopt;
+  std::string dateTime(text);
+  dateTime[10] = ' ';
+  std::optional<engine::Ticks> local = DateText::ParseDateTime(dateTime);
+  if (!local) return std::nullopt;
+  return *local - offset;
+}
+
 std::optional<engine::Ticks> RoundTripTime::Parse(std::string_view text) {
   // "yyyy-MM-ddTHH:mm:ss.fffffff" and then "Z" or "+hh:mm" / "-hh:mm".
   if (text.size() != 28 && text.size() != 33) return std::nullopt;

@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "game/economy/analytics/AnalyticsFeature.h"
+#include "game/economy/currency_bar/CurrenciesUIController.h"
 #include "game/economy/star_level/LevelFeature.h"
 #include "game/economy/star_level/UICollectiblesSpawner.h"
 #include "game/framework/popups/RuntimeUIFeature.h"
@@ -173,7 +174,13 @@ void PurchaseShowcaseController::FlyIcons(const Reward& reward, engine::Transfor
   if (spawner == nullptr) return;
   std::optional<glm::vec2> start;
   if (from != nullptr) start = glm::vec2(UICollectiblesSpawner::PointOf(*from));
-  spawner->Spawn(path, kFlyingIcons, start);
+  // The icons fly home to their currency's pill on the bar.
+  std::optional<glm::vec2> end;
+  if (auto* bar = world().FindFirst<CurrenciesUIController>()) {
+    if (engine::Transform* pill = bar->PillOf(reward.currency->Type))
+      end = glm::vec2(UICollectiblesSpawner::PointOf(*pill));
+  }
+  spawner->Spawn(path, kFlyingIcons, start, end);
 }
 
 void PurchaseShowcaseController::Claim() {

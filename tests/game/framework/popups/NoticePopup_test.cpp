@@ -1,3 +1,4 @@
+#include "game/economy/star_level/UICollectiblesSpawner.h"
 #include "game/framework/popups/NoticePopupController.h"
 #include "game/meta/dev_tools/DevToolsConfig.h"
 
@@ -21,6 +22,8 @@ TEST(NoticePopup, TheAuthoredNoticeShowsInItsLayerAndClosesByItsButton) {
   engine::World world;
   RegisterPopupTypes(world.types);
   world.types.Add<game::DevToolsConfig>();
+  // The run-wide interface carries the flight of collected icons.
+  world.types.Add<game::UICollectiblesSpawner>();
   engine::Assets assets(world, SHELTER_CONTENT_DIR);
   FakePause pause(world);
   world.services.Bind<engine::Assets>(&assets);

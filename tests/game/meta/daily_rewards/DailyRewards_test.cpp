@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/Assets.h"
 #include "game/economy/currencies/CurrencyManager.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/currencies/TokenManager.h"
 #include "game/economy/rewards/RewardsValueFeature.h"
+#include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/framework/timers/DateText.h"
 #include "game/meta/MetaScreen.h"
 #include "game/meta/daily_rewards/DailyRewardFeature.h"
+#include "game/meta/daily_rewards/DailyRewardManager.h"
 #include "game/meta/daily_rewards/DailyRewardPad.h"
 #include "game/meta/daily_rewards/DailyRewardsController.h"
 
@@ -56,6 +59,7 @@ class DailyRewards : public support::MetaScreen {
   bool Taken(int k) {
     return Shows("DailyRewards_popup/Panel/Calendar/Day " + std::to_string(k + 1) + "/Check");
   }
+  std::string Text(const std::string& path) { return Find(path).GetComponent<engine::Label>()->text; }
   static constexpr const char* kClaim = "DailyRewards_popup/Panel/Claim";
 };
 
@@ -128,6 +132,73 @@ TEST_F(DailyRewards, MissedDaysStartOverAndBadStoredDaysDoNotStopTheGame) {
     Step(1);
     EXPECT_EQ(Saves().Load<int>("CurrentDayIndex", -1, game::SaveFileVariant::FlopHouseSpecific), 1);
   }
+}
+
+// The calendar kept by a scene of its own: the popup's pads and buttons, run by the scene
+// component, which checks the day itself and tells the scene when it appears and is done.
+TEST_F(DailyRewards, ASceneCalendarChecksTheDayItselfPaysOnceAndTellsTheSceneWhenDone) {
+  clock->Set(Noon("2025-05-01"));
+  BootShipped("FlopHouse1");
+  Step(1);
+  // The shelter's own check saw the calendar first; the scene's starts it afresh.
+  Saves().DeleteKey("LastClaimDay", game::SaveFileVariant::FlopHouseSpecific);
+  Saves().DeleteKey("LastClaimMonth", game::SaveFileVariant::FlopHouseSpecific);
+  int appeared = 0;
+  int closed = 0;
+  engine::Handle<engine::Object> last;
+  auto open = [&]() -> game::DailyRewardManager& {
+    if (engine::Object* old = last.Get()) world->Destroy(*old);
+    Step(0.1);
+    auto* canvas = world->services.Get<game::RuntimeUIFeature>()->uiCanvasObject();
+    engine::Object* view = world->services.Get<engine::Assets>()->Instantiate("UI/PopUp/DailyRewards_popup",
+                                                                              &canvas->transform());
+    last = engine::Handle<engine::Object>(view);
+    auto& manager = view->AddComponent<game::DailyRewardManager>([&](game::DailyRewardManager& each) {
+      each.CurrentRewardGroup =
+          Find("DailyRewards_popup/Panel/Calendar").GetComponent<game::DailyRewardGroup>();
+      each.ClaimButton = Find(kClaim).GetComponent<engine::Button>();
+      each.RVClaimButton = Find("DailyRewards_popup/Panel/Double").GetComponent<engine::Button>();
+      each.timeText = Find("DailyRewards_popup/Panel/Timer/Time").GetComponent<engine::Label>();
+    });
+    manager.onAppear.AddListener([&] { ++appeared; });
+    manager.onClose.AddListener([&] { ++closed; });
+    return manager;
+  };
+
+  // Never seen: the first pad is offered after a short wait.
+  game::DailyRewardManager* manager = &open();
+  Step(0.5);
+  EXPECT_EQ(appeared, 1);
+  EXPECT_FALSE(manager->canClaim()) << "nothing is offered before the wait";
+  Step(0.5);
+  ASSERT_TRUE(manager->canClaim());
+  EXPECT_EQ(manager->currentDayIndex(), 0);
+  EXPECT_EQ(Text("DailyRewards_popup/Panel/Timer/Time"), "11 h 59 m");
+  const uint64_t money = game::MoneyManager::BaseInstance(*world)->balance();
+  const engine::Vec2 claim = CentreOf(kClaim);
+  Tap(claim);
+  Tap(claim);
+  const uint64_t paid = game::MoneyManager::BaseInstance(*world)->balance();
+  EXPECT_GT(paid, money);
+  Step(1.5);
+  EXPECT_EQ(closed, 0) << "the scene hears of the end after its delay";
+  Step(1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(game::MoneyManager::BaseInstance(*world)->balance(), paid) << "one pad, paid once";
+
+  // The same day it hides itself; the next day offers the next pad.
+  manager = &open();
+  Step(1);
+  EXPECT_FALSE(Shows("DailyRewards_popup")) << "already taken today";
+  clock->Set(Noon("2025-05-02"));
+  manager = &open();
+  Step(1);
+  EXPECT_TRUE(manager->canClaim());
+  EXPECT_EQ(manager->currentDayIndex(), 1);
+  manager->LoadProgress();
+  EXPECT_TRUE(manager->canClaim()) << "the offered pad is kept in the shelter's file";
+  EXPECT_EQ(manager->currentDayIndex(), 1);
+  EXPECT_EQ(appeared, 3);
 }
 
 TEST(DailyRewardPadTest, SoftRewardsRoundToHundredsFromAHundredUp) {

@@ -2,12 +2,14 @@
 
 #include "game/economy/currencies/CurrencyManager.h"
 #include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/rewards/RewardManager.h"
 #include "game/economy/rewards/RewardsValueFeature.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/framework/timers/DateText.h"
 #include "game/meta/MetaScreen.h"
 #include "game/meta/offline_income/OfflineIncomeController.h"
 #include "game/meta/offline_income/OfflineIncomeFeature.h"
+#include "game/meta/offline_income/OfflineIncomeManager.h"
 #include "game/meta/offline_income/RoundTripTime.h"
 #include "support/ExpectLog.h"
 
@@ -138,6 +140,60 @@ TEST_F(OfflineIncome, AnEmptyOrBrokenMomentIsDeletedAndAPauseStoresOne) {
   Feature().AddMinutesToLastExitTime(30);
   EXPECT_EQ(RoundTripTime::Parse(*Saves().LoadText("LastExitTime", game::SaveFileVariant::FlopHouseSpecific)),
             *RoundTripTime::Parse(first) - 30 * kMinute);
+}
+
+// The scene's own offline income: off until the scene switches it on, it keeps local time and
+// hands the income to the scene's event lists, which pay it.
+TEST_F(OfflineIncome, ASceneOfflineIncomeKeepsLocalTimeAndHandsTheIncomeOverOnce) {
+  clock->SetOffset(2 * kHour);
+  BootShipped("FlopHouse1");
+  Saves().DeleteKey("LastExitTime", game::SaveFileVariant::FlopHouseSpecific);
+  auto& manager = world->CreateObject("Offline").AddComponent<game::OfflineIncomeManager>();
+  std::vector<int> shown, claimed;
+  int notShown = 0;
+  manager.OnShowIncome.AddListener([&](int income) { shown.push_back(income); });
+  manager.OnClaimIncome.AddListener([&](int income) { claimed.push_back(income); });
+  manager.OnNotShowingPanel.AddListener([&] { ++notShown; });
+
+  // The shelter's own offline income keeps its moment under the same key at a pause; the scene's
+  // is asked by the scene's wiring here.
+  manager.SaveExitTime();
+  manager.CalculateOfflineIncome();
+  EXPECT_FALSE(Stored()) << "switched off, it keeps nothing";
+  EXPECT_TRUE(shown.empty());
+
+  manager.EnableOfflineIncome();
+  manager.SaveExitTime();
+  ASSERT_TRUE(Stored());
+  const std::string stored = *Saves().LoadText("LastExitTime", game::SaveFileVariant::FlopHouseSpecific);
+  EXPECT_EQ(stored.substr(27), "+02:00") << stored;
+  Wait(3 * kMinute);
+  manager.CalculateOfflineIncome();
+  EXPECT_EQ(notShown, 1) << "three minutes are too few";
+
+  Wait(27 * kMinute);
+  manager.CalculateOfflineIncome();
+  const int bag = game::RewardManager::Instance(*world)->GetMoneyBagValue();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR(shown[0], bag * 0.5, 1) << "half an hour of a bag an hour";
+  manager.SetIncomeMultiplier(2);
+  manager.ClaimOfflineIncome();
+  manager.ClaimOfflineIncome();
+  EXPECT_EQ(claimed, std::vector<int>{2 * shown[0]}) << "one absence, paid once";
+  EXPECT_FALSE(Stored());
+
+  // By the minute: ten and the scene's income for each of the minutes away, at most two hours.
+  manager.IsRewardByRewardManager = false;
+  manager.AddSceneIncome(5);
+  manager.ResaveExitTime();
+  Wait(5 * kHour);
+  manager.CalculateOfflineIncome();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], 120 * 15);
+  manager.AddMinutesToLastExitTime(30);
+  EXPECT_EQ(RoundTripTime::ParseLenient(
+                *Saves().LoadText("LastExitTime", game::SaveFileVariant::FlopHouseSpecific), 2 * kHour),
+            clock->UtcNow() - 5 * kHour - 30 * kMinute);
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+// Five times the next pad's price.
+{ type: 'CurrenciesPurchaseReward', currencies: [{ Currency: 'Currencies/Soft', Amount: 500 }] }

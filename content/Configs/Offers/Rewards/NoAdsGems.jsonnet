@@ -1,0 +1,2 @@
+// The gems that come with no ads.
+{ type: 'CurrenciesPurchaseReward', currencies: [{ Currency: 'Currencies/Hard', Amount: 15 }] }
