@@ -71,7 +71,9 @@ float SunVisible() {
 }
 
 void main() {
-  vec4 tex = texture(uTexture, vUv + uUvOffset);
+  // Surface textures repeat, so that a scrolled one (a running belt) never runs off its edge.
+  vec2 uv = vUv + uUvOffset;
+  vec4 tex = textureGrad(uTexture, fract(uv), dFdx(uv), dFdy(uv));
   tex.rgb = pow(tex.rgb, vec3(2.2));
   vec4 albedo = vColour * uBaseColour * tex;
   if (1.0 - vUv.y < uFill) albedo *= uFillColour;
