@@ -68,53 +68,41 @@ class Incidents : public play::SecondShelter {
   }
 
   /// Frees every stunned hobo by standing on its pad.
+  /// Frees every stunned hobo by standing on its pad; one stunned by the door, where the
+  /// player would step onto the exit's pad, frees itself as its pad fills alone.
   void FreeTheStunned() {
+    const engine::Vec3 exit = Find("Exit Previous/Pad").transform().position();
     for (int pads = 0; pads < 30 && world->Find("Stun Pad") != nullptr; ++pads) {
       engine::Handle<engine::Object> pad(world->Find("Stun Pad"));
-      Go(pad->transform().position(), 10);
-      StepUntil([&] { return !pad.IsAlive(); }, 15);
+      if (glm::distance(pad->transform().position(), exit) > 3.5f) Go(pad->transform().position(), 10);
+      StepUntil([&] { return !pad.IsAlive(); }, 70);
     }
   }
 };
 
-using MovedIncidents = play::SecondShelter;
-
-// The scheduler of the shipped shelter starts an incident by itself; then each kind is started
-// in turn and resolved as a player does, by walking there and standing on its pad (or, for
-// a zone whose hobos the player admits, at its reception until the trouble shows).
-TEST_F(MovedIncidents, TheSchedulerStartsIncidentsAndEachIsResolvedByWalkingAndStanding) {
-  Open();
-  OpenTheHall();
-  Go({-3.6, 0, -6.8});
-
-  auto running = [&]() -> game::Incident* {
-    for (game::Incident* incident : world->FindAll<game::Incident>())
-      if (incident->Activated) return incident;
-    return nullptr;
-  };
-  ASSERT_TRUE(StepUntil([&] { return running() != nullptr; }, 960)) << "the scheduler starts an incident";
-
-  struct Resolution {
-    std::string incident;
+// Each kind, started by the scheduler's own countdown: it shows what it is (its hint card, the
+// arrow to where to go, and the trouble itself), and a player ends it by walking there and
+// standing (or, for a zone whose hobos the player admits, at its reception until it shows).
+TEST_F(Incidents, EachKindIsStartedByTheSchedulerSeenForWhatItIsAndResolvedOnFoot) {
+  struct Kind {
+    std::string name;
+    /// Brings the trouble out where it waits for the player, then tells it can be seen.
+    std::function<bool()> seen;
     std::function<bool()> resolve;
   };
-  auto fire = [&] { return &Get<game::FireIncident>("Fire Incident"); };
-  auto byPad = [&](const std::string& admitAt, const std::string& pad, game::Incident* incident) {
-    if (!admitAt.empty())
-      StandUntil(
-          admitAt, [&] { return Active(pad); }, 300);
-    return StandUntil(pad, [&] { return !incident->Activated; });
-  };
-  const std::vector<Resolution> kinds = {
-      {"Fire Incident", [&] { return byPad("", "Kitchen/Fire/Extinguish", fire()); }},
+  const std::vector<Kind> kinds = {
+      {"Fire Incident", [&] { return Shown("Kitchen/Fire/Flames") && ArrowShown(); },
+       [&] { return ByPad("", "Kitchen/Fire/Extinguish", Named("Fire Incident")); }},
       {"Room Anarchy Incident",
        [&] {
-         return byPad("Sleeping Area/Reception", "Sleeping Area/Anarchy/Restore Order",
-                      &Get<game::Incident>("Room Anarchy Incident"));
-       }},
-      {"Food Fight Incident",
+         StandUntil(
+             "Sleeping Area/Reception", [&] { return Shown("Sleeping Area/Anarchy/Restore Order"); }, 300);
+         return Shown("Sleeping Area/Anarchy/Restore Order") && ArrowShown();
+       },
+       [&] { return ByPad("", "Sleeping Area/Anarchy/Restore Order", Named("Room Anarchy Incident")); }},
+      {"Food Fight Incident", [&] { return world->Find("Fight Group") != nullptr; },
        [&] {
-         auto& fight = Get<game::Incident>("Food Fight Incident");
+         auto& fight = Named("Food Fight Incident");
          return StepUntil(
              [&] {
                if (!fight.Activated) return true;
@@ -125,31 +113,59 @@ TEST_F(MovedIncidents, TheSchedulerStartsIncidentsAndEachIsResolvedByWalkingAndS
              },
              120);
        }},
+      {"Queue Fight Incident", [&] { return world->Find("Queue Pad") != nullptr && ArrowShown(); },
+       [&] { return StandUntil("Queue Pad", [&] { return !Named("Queue Fight Incident").Activated; }); }},
+      {"Smelly Hobo Incident",
+       [&] {
+         // Its smell stuns the visitors it passes; each stands dizzy on a pad of its own.
+         EXPECT_TRUE(StepUntil([&] { return world->Find("Stun Pad") != nullptr; }, 120))
+             << "it stunned a visitor";
+         // The arrow points at it, or, once it has been picked up, the other one at the showers.
+         return world->Find("Smelly Hobo") != nullptr && (ArrowShown() || Active("Arrow To Showers"));
+       },
+       [&] {
+         FreeTheStunned();
+         engine::Handle<engine::Object> hobo(world->Find("Smelly Hobo"));
+         // Freeing the stunned may have walked it into the player's arms and on to the wash.
+         if (!hobo.IsAlive()) return !Named("Smelly Hobo Incident").Activated;
+         auto* pickUp = hobo->GetComponent<game::PickUp>();
+         for (int tries = 0; tries < 30 && pickUp->active; ++tries) Go(hobo->transform().position(), 1.5);
+         return StandUntil(
+             "Shower/Wash/Drop Zone", [&] { return !Named("Smelly Hobo Incident").Activated; }, 30);
+       }},
+      {"Trash Drop Incident",
+       [&] {
+         StandUntil(
+             "Barbershop/Reception", [&] { return Shown("Trash Drop Incident/Pad"); }, 300);
+         StepUntil([&] { return world->Find("Trash") != nullptr; }, 5);
+         return Shown("Trash Drop Incident/Pad") && world->Find("Trash") != nullptr && ArrowShown();
+       },
+       [&] { return ByPad("", "Trash Drop Incident/Pad", Named("Trash Drop Incident")); }},
   };
 
-  // First whatever the scheduler chose, then the others.
-  std::string first = running()->object().name;
-  for (const Resolution& kind : kinds) {
-    if (kind.incident != first) continue;
-    SCOPED_TRACE(kind.incident + ", started by the scheduler");
-    EXPECT_TRUE(kind.resolve());
-  }
-  for (const Resolution& kind : kinds) {
-    SCOPED_TRACE(kind.incident);
-    Go({-3.6, 0, -6.8});
-    Step(1);
-    auto& incident = Get<game::Incident>(kind.incident);
-    Scheduler().StartIncident(&incident);
-    ASSERT_TRUE(incident.Activated || kind.incident == "Fire Incident");
-    if (!incident.Activated) continue;
-    EXPECT_TRUE(kind.resolve());
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    // Out of the way: far from the kitchen, which would not burn with the player beside it, and
+    // from the smelly hobo's patrol, whose smell would pick it up at once.
+    Go({-4.4, 0, -7.6});
+    game::Incident& incident = Named(kind.name);
+    ASSERT_TRUE(ScheduledStart(incident)) << "the scheduler started it";
+    EXPECT_TRUE(kind.seen()) << "it can be seen for what it is";
+    EXPECT_TRUE(HintOf(incident)) << "its hint card says what to do";
+    ASSERT_TRUE(kind.resolve()) << "resolved on foot";
     EXPECT_FALSE(incident.Activated);
+    Step(1);
+    EXPECT_FALSE(ArrowShown()) << "the arrow goes with the incident";
+    EXPECT_FALSE(HintOf(incident));
+    FreeTheStunned();
   }
 }
 
+using SmellyHobo = play::SecondShelter;
+
 // The smelly hobo is caught on foot: walking into its smell picks it up, it stops patrolling
 // and the arrow turns to the showers, whose wash zone takes it from the player's arms.
-TEST_F(MovedIncidents, TheSmellyHoboIsPickedUpAndWashedAwayAtTheShowers) {
+TEST_F(SmellyHobo, TheSmellyHoboIsPickedUpAndWashedAwayAtTheShowers) {
   Open();
   OpenTheHall();
   auto& smelly = Get<game::SmellyHoboIncident>("Smelly Hobo Incident");
