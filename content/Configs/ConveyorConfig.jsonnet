@@ -1,2 +1,2 @@
-// The recycler's belts run all the time, one texture length a second.
-{ type: 'ConveyorConfig', ConveyorActive: true, speed: 1 }
+// The recycler's belts run all the time, a third of their ribbed pattern a second.
+{ type: 'ConveyorConfig', ConveyorActive: true, speed: 0.33 }

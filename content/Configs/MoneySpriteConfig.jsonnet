@@ -15,6 +15,5 @@ local pictures(scene, note) = {
   sceneSprites: [
     pictures('FlopHouse1', '💵'),
     pictures('FlopHouse2', '💶'),
-    pictures('EventsDemo', '💵'),
   ],
 }

@@ -1,4 +1,4 @@
 // A hobo that stands where it is put until something sends it on.
 local bots = import 'lib/bots.libsonnet';
 
-{ object: bots.hobo() }
+{ object: bots.hobo(tags=bots.crowd) }

@@ -5,21 +5,30 @@ local s = import 'lib/scene.libsonnet';
 {
   // A hobo: a person unlike the player (its look drawn at random), walking on the navigation
   // mesh through its walking layer, animated by its speed. `leaving` sends it to the exit as
-  // soon as it appears.
-  hobo(name='Hobo', leaving=false, drunk=false)::
+  // soon as it appears. With `tags` it is one of the crowd that trouble can reach: it carries
+  // those tags and a body that its walk moves and that walks through everything, so that a
+  // smell or a piece of thrown trash notices it and stuns it.
+  hobo(name='Hobo', leaving=false, drunk=false, tags=[])::
     s.object(name, [
       { type: 'NavAgent', speed: 2.2, radius: 0.35, stoppingDistance: 0.15 },
       { type: 'CharacterBody', role: 'Visitor' },
       { type: 'Animator', controller: 'animation/controllers/bot' },
       { type: 'BotNavigation', config: 'Configs/HoboSpeedConfig', useSpeedMultiplier: true, goToExit: leaving },
       { type: 'BotMoveAnimation', AnimationBody: '.', DrunkWalk: drunk },
-    ]),
+    ] + (if tags == [] then [] else [
+           { type: 'Tags', _tags: tags },
+           { type: 'Rigidbody', isKinematic: true, useGravity: false },
+           s.capsuleCollider(0.35, 1.7, [0, 0.85, 0], trigger=true),
+         ])),
+
+  // The tag of every hobo of the crowd.
+  crowd:: ['Tags/Hobo'],
 
   // A hobo that walks the shelter's zones in turn (a spawner hands it the route), is served in
   // each that can take it, and leaves by the exit after the last. It has a hand for the one
   // item a zone's shelf hands it on the way in (a towel for the showers).
-  visitor(name='Visitor')::
-    $.hobo(name) + {
+  visitor(name='Visitor', tags=$.crowd)::
+    $.hobo(name, tags=tags) + {
       components+: [
         { type: 'EventActor' },
         {

@@ -139,9 +139,9 @@ local bed(room, i, active) =
   // The stage: a ticket desk where the player picks tickets up, the stage's own ticket stack
   // (one column of `stackSize`, smaller than the last goal) that the player fills, a reception
   // where fans queue for a ticket and `seats` seats in front of the stage. `goals` are the
-  // tickets sold at the three checkpoints. `firstRunAtStart` makes the first full stack start
-  // a concert at once (a shelter does this when the stage is bought instead).
-  stage(name, position, goals=[6, 10, 14], stackSize=8, seats=6, firstRunAtStart=false, spawnDelay=10)::
+  // tickets sold at the three checkpoints. The pad that buys the stage should call its
+  // `SetFirstRun`, so that the first full stack starts a concert at once.
+  stage(name, position, goals=[6, 10, 14], stackSize=8, seats=6, spawnDelay=10)::
     local path = name;
     local stackName = name + ' Money';
     local seatAt(i) = [-2.5 + (i % 3) * 2.5, 0, -2.2 - std.floor(i / 3) * 1.4];
@@ -176,13 +176,14 @@ local bed(room, i, active) =
         HobbosStandAnimation: { parameterType: 'Trigger', Name: 'Idle' },
         OnCelebritySpawned: [s.call(path + '/Dressing', 'SetActive', arg=true)],
       },
-    ] + (if firstRunAtStart then [{ type: 'Interact', ActivateAtStart: true, Events: [s.call(path, 'SetFirstRun', component='StageRoom')] }] else []), [
+    ], [
       s.object('Floor', [s.meshRenderer('models/floorMark', tint=p.floorWardrobe, castShadows=false)], scale=[12, 1, 7.5], position=[0, 0.005, -0.5]),
       s.object('Stage', [s.meshRenderer('models/stage'), s.boxCollider([5, 0.4, 2.6], [0, 0.2, 0]), { type: 'NavObstacle' }], position=[0, 0, 2.2]),
       s.object('Dressing', [s.meshRenderer('models/floorMark', tint=p.sun, castShadows=false)], [
         sign('🎤 Tonight!', p.coral, 3.2),
       ], position=[0, 0.42, 2.2], scale=[4, 1, 2], active=false),
-      s.object('Backstage', position=[4.5, 0, 3.5]),
+      // Behind the stage's west end: the east side is kept clear for what stands beside it.
+      s.object('Backstage', position=[-4.0, 0, 3.5]),
       s.object('Spot', position=[0, 0, 0.6]),
       s.object('Countdown', [{ type: 'WorldText', text: '04:00', fontSize: 44, colour: p.white, plateColour: p.coral, offset: [0, 3.6, 0] }], position=[0, 0, 2.2]),
       sign('🎟️ Fill the stack', p.teal, 1.8) + { name: 'Stack Display', position: [-4.5, 0, 1] },

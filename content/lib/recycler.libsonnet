@@ -107,11 +107,11 @@ local money = import 'lib/money.libsonnet';
         s.object('Centre', position=[1.6, 1.05, 0]),
         s.object('Belt End', position=[3.0, 1.05, 0]),
         s.object('Belt', [
-          s.meshRenderer('models/belt'),
+          s.meshRenderer('models/belt') + { texture: 'textures/belt_ribs' },
           { type: 'ConveyorController', config: 'Configs/ConveyorConfig' },
           s.boxCollider([2.6, 0.6, 0.7], [0, 0.3, 0]),
           { type: 'NavObstacle' },
-        ], position=[2.1, 0.5, 0], scale=[2.6, 1, 1]),
+        ], [s.object('Frame', [s.meshRenderer('models/belt_frame')])], position=[2.1, 0.5, 0], scale=[2.6, 1, 1]),
         // The box in the making, as a bar on the press's top.
         s.object('Progress', [
           { type: 'ProgressActivator', MaxCapacity: 3 },

@@ -18,13 +18,9 @@ local root = 'Hobos With Needs';
 
 // A special hobo: a visitor whose route the waiting spot hands over, marked with its need.
 local hobo(name, icon, colour) =
-  bots.visitor(name) + {
+  // Its body lets the waiting spot's trigger notice it too.
+  bots.visitor(name, tags=[tag] + bots.crowd) + {
     components+: [
-      { type: 'Tags', _tags: [tag, 'Tags/Hobo'] },
-      // A body that its walk moves, and that walks through everything, for the waiting
-      // spot's trigger to notice.
-      { type: 'Rigidbody', isKinematic: true, useGravity: false },
-      s.capsuleCollider(0.35, 1.7, [0, 0.85, 0], trigger=true),
       { type: 'HoboWithNeeds', canvas: name + '/Canvas', cameraPointerButton: name + '/Canvas/Button' },
     ],
     children+: [

@@ -18,6 +18,7 @@ local p = import 'lib/palette.libsonnet';
 local rooms = import 'lib/rooms.libsonnet';
 local money = import 'lib/money.libsonnet';
 local upgrades = import 'lib/upgrades.libsonnet';
+local incidents = import 'lib/incidents.libsonnet';
 local income = import 'Configs/Zones/RoomIncome.jsonnet';
 
 local playerTag = ['Tags/Player'];
@@ -377,8 +378,9 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
   stockTowels(root='Shower'):: [s.call(root + '/Towel Shelf/Stack', 'Add', 'SpawnAndStack', arg=6)],
 
   // West wall, south: a serving counter with a stove, and tables with soup, each with a stool
-  // to sit and eat on. With `cook`, a hired cook hands each meal over in front of the counter.
-  kitchen(cook=false, look=looks.Kitchen.base, root=null)::
+  // to sit and eat on. With `cook`, a hired cook hands each meal over in front of the counter;
+  // with `fire`, the kitchen can catch fire (its fire fittings stand by the east wall).
+  kitchen(cook=false, look=looks.Kitchen.base, root=null, fire=false)::
     local at = if root == null then look.name else root;
     local zs = row(look.stations, 1.1, 1.5);
     local servedFrom(n) = if cook then at + '/Serving ' + n else null;
@@ -399,7 +401,8 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
          ] + (if cook then [
                 servingSpot(at + '/Serving ' + (i + 1), 'Serving ' + (i + 1), [-0.15, 0, zs[i]])
                 for i in std.range(0, std.length(zs) - 1)
-              ] else [])),
+              ] else [])
+         + (if fire then [incidents.fireFittings(at + '/Fire', position=[2.4, 0, 0])] else [])),
 
   // West wall, middle: a tall shelf of folded clothes against the wall and two racks of
   // hanging ones, each with a spot in front of it to try things on.
@@ -498,9 +501,9 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
   // The first shelter's zones, with each room under its upgrade anchor ("Kitchen Upgrades",
   // ...), which holds the levels its upgrade pads offer; `cook` and `towelShelf` as for
   // `all`. The rooms' paths are `rooms`; list `savers` in the shelter's save controller.
-  upgradable(cook=false, towelShelf=false)::
+  upgradable(cook=false, towelShelf=false, fire=false)::
     $.collector() + std.flattenArrays([
-      local pieces = $.pieces(kind, cook, towelShelf, looks[kind].base, anchorName(kind) + '/' + kind);
+      local pieces = $.pieces(kind, cook, towelShelf, looks[kind].base, anchorName(kind) + '/' + kind, fire);
       [
         pieces[0],
         upgrades.anchor(anchorName(kind), pieces[1] + { position: [0, 0, 0] }, [
@@ -518,8 +521,8 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
   anchors:: { [kind]: anchorName(kind) for kind in upgradableKinds },
 
   // The pieces of one zone of the first shelter by its kind, in the `look` given.
-  pieces(kind, cook, towelShelf, look, root)::
-    if kind == 'Kitchen' then $.kitchen(cook, look, root)
+  pieces(kind, cook, towelShelf, look, root, fire=false)::
+    if kind == 'Kitchen' then $.kitchen(cook, look, root, fire)
     else if kind == 'Shower' then $.shower(towelShelf, look, root)
     else if kind == 'Barbershop' then $.barbershop(look, root)
     else if kind == 'Wardrobe' then $.wardrobe(look, root)
@@ -529,7 +532,7 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
   // ...): the room as its zone would build it in that look, standing at its anchor. It names
   // no scene object: the upgrade hands it its zone.
   variantTemplate(kind, id)::
-    local room = $.pieces(kind, true, true, looks[kind][id], looks[kind][id].name)[1];
+    local room = $.pieces(kind, true, true, looks[kind][id], looks[kind][id].name, fire=true)[1];
     {
       object: room + {
         position: [0, 0, 0],

@@ -1,9 +1,7 @@
-// A conveyor belt one unit long: a dark rubber band between two steel rails on legs.
+// The band of a conveyor belt, one unit long: its surface takes the belt's ribbed texture,
+// whose bands run along the belt (the box is turned so that its V runs from the far end to the
+// near one, and a growing offset moves the ribs towards the far end).
 local s = import 'lib/scene.libsonnet';
 s.model([
-  s.box([1, 0.06, 0.6], '#2E2E33', [0, 0.5, 0]),
-  s.box([1, 0.12, 0.06], '#A3ACB5', [0, 0.52, 0.33]),
-  s.box([1, 0.12, 0.06], '#A3ACB5', [0, 0.52, -0.33]),
-  s.box([0.06, 0.5, 0.06], '#6E7A87', [0, 0.25, 0.3]),
-  s.box([0.06, 0.5, 0.06], '#6E7A87', [0, 0.25, -0.3]),
+  s.box([0.6, 0.06, 1], '#FFFFFF', [0, 0.5, 0], rotation=[0, -90, 0]),
 ])

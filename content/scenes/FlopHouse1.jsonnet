@@ -16,6 +16,7 @@ local zones = import 'lib/zones.libsonnet';
 local s = import 'lib/scene.libsonnet';
 local specialHobos = import 'lib/special_hobos.libsonnet';
 local hints = import 'lib/hints.libsonnet';
+local incidents = import 'lib/incidents.libsonnet';
 
 // Hobos come in by the mat in the south-west corner and go out again beside it: every few
 // seconds one who walks the zones, while some open zone can take one, and now and then one who
@@ -37,7 +38,7 @@ local unlocked = [
   pads.furniture('Bench', 'models/bench', [-5.5, 0, -5], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Plant', 'models/plant', [-6.5, 0, -10.5], size=[0.7, 1.2, 0.7]),
   money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1.5, active=false),
-] + zones.upgradable(cook=true, towelShelf=true);
+] + zones.upgradable(cook=true, towelShelf=true, fire=true);
 
 // Once the rooms are staffed, each room can be upgraded twice: a paid upgrade pad, standing
 // where the room's own pad stood, opens the chooser of three new looks for that room.
@@ -60,6 +61,21 @@ local upgradePads = [
               hints.padHint(name, 'Upgrade the ' + roomWord[kind], '⬆️', reward=50))
   for level in ['2', '3']
   for kind in ['Kitchen', 'Shower', 'Barbershop', 'Wardrobe', 'Sleeping Area']
+];
+
+// Trouble, once every room is open: a fire in the kitchen, a food fight across the hall
+// and a brawl in a queue. The scheduler starts with the wardrobe, the last room bought.
+local trouble = [
+  s.object('Fight Spots', [], [
+    s.object(std.toString(i + 1), position=[[-4.4, 0, -4.4], [-1.8, 0, -4.4], [1.6, 0, -4.4], [4.2, 0, -4.4]][i])
+    for i in std.range(0, 3)
+  ]),
+  incidents.fire('Kitchen Zone'),
+  incidents.foodFight('Kitchen Zone', ['Fight Spots/' + i for i in [1, 2, 3, 4]]),
+  incidents.queueFight(['Kitchen Zone', 'Shower Zone', 'Wardrobe Zone']),
+] + [
+  if o.name == 'Incidents' then o + { active: false } else o
+  for o in incidents.scheduler(['Fire Incident', 'Food Fight Incident', 'Queue Fight Incident'])
 ];
 
 local sequence = [
@@ -85,7 +101,8 @@ local sequence = [
   hints.onPad(pads.buyPad('Barbershop Pad', 450, [0.9, 0, 0], '💈', showPoints=[zones.rooms.Barbershop],
                           extraActions=zones.pad('Barbershop', zones.rooms.Barbershop)),
               hints.padHint('Barbershop Pad', 'Open a barbershop', '💈', reward=120)),
-  hints.onPad(pads.buyPad('Wardrobe Pad', 600, [-0.9, 0, 4.65], '👕', showPoints=[zones.rooms.Wardrobe],
+  hints.onPad(pads.buyPad('Wardrobe Pad', 600, [-0.9, 0, 4.65], '👕', unlocks=['Incidents'],
+                          showPoints=[zones.rooms.Wardrobe],
                           extraActions=zones.pad('Wardrobe', zones.rooms.Wardrobe)),
               hints.padHint('Wardrobe Pad', 'Open a wardrobe', '👕', reward=150)),
 ] + workers.hire('West Cleaner', 'Cleaner', 250, [-0.9, 0, 2.6], [-1.2, 0, 6.2], fields={ Rooms: zones.westRooms },
@@ -126,6 +143,6 @@ local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in 
 local firstSteps = hints.firstSteps([2.1, 0, -7.3], 'Bench Pad', [-2.5, 0, -5]);
 
 flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()], savers=zones.savers,
-                  extras=hobos + moneyStacks + unlocked + withOffers
+                  extras=hobos + moneyStacks + unlocked + trouble + withOffers
                          + carry.towelRun(shelfAt=[-2.9, 0, 9.5], helpers=['Tags/Supplying']) + firstSteps
                          + specialHobos.all(specialHobos.firstShelter))

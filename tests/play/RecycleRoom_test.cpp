@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/money_stacks/MoneyStack.h"
@@ -74,6 +77,29 @@ TEST_F(RecycleRoom, RubbishBecomesBoxesAndALoadedTruckPaysItsOrderInFull) {
   ASSERT_TRUE(WalkTo({-2, 0, 6.8f}));
   Step(1);
   EXPECT_EQ(game::MoneyManager::BaseInstance(*world)->Money(), before + 200);
+}
+
+TEST_F(RecycleRoom, TheBeltIsDrawnRibbedAndItsRibsRunOnTowardsTheBoxes) {
+  engine::NullRenderer drawn;
+  renderer = &drawn;
+  Open();
+  auto& belt = *Find("Recycle Room/Recycler/Belt").GetComponent<engine::MeshRenderer>();
+  ASSERT_TRUE(belt.texture);
+  const engine::Image ribs = belt.texture->Build();
+  EXPECT_NE(ribs.At(0, 0), ribs.At(0, ribs.height - 1)) << "bands of two shades";
+  auto beltDraw = [&]() -> const engine::MeshDraw* {
+    for (const engine::MeshDraw& draw : world->GetSystem<engine::RenderSystem>().Build().meshes)
+      if (draw.model == belt.transform().localToWorld() && draw.material.texture) return &draw;
+    return nullptr;
+  };
+  const engine::MeshDraw* first = beltDraw();
+  ASSERT_NE(first, nullptr) << "the belt is drawn with its texture";
+  const engine::Vec2 before = first->material.uvOffset;
+  Step(0.5);
+  const engine::MeshDraw* later = beltDraw();
+  ASSERT_NE(later, nullptr);
+  EXPECT_GT(later->material.uvOffset.y, before.y) << "the ribs scroll";
+  End();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
+#include "engine/render/StripedTexture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -21,11 +22,13 @@ class MeshRenderer : public Component {
   float fill = 1;
   Color fillColour{1, 1, 1, 1};
   float emissive = 0;
+  /// The surface's pattern; none draws the model's colours plain.
+  std::shared_ptr<StripedTexture> texture;
   /// Shifts the surface's texture coordinates (a running belt).
   Vec2 textureOffset{0, 0};
 
   void SetAlpha(float alpha) { tint.a = alpha; }
-  /// The material this renderer draws with (no texture).
+  /// The material this renderer draws with, but for the texture, which the render system makes.
   Material SurfaceMaterial() const;
   void SetFill(float amount) { fill = amount; }
 

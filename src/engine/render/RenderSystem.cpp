@@ -13,11 +13,15 @@ RenderSystem::~RenderSystem() { SetRenderer(nullptr); }
 void RenderSystem::SetRenderer(IRenderer* renderer) {
   if (renderer_ != nullptr) {
     for (auto& [model, mesh] : meshes_) renderer_->ReleaseMesh(mesh);
+    for (auto& [pattern, texture] : textures_) {
+      if (texture) renderer_->ReleaseTexture(texture);
+    }
     for (auto& [owner, made] : runtimeMeshes_) {
       if (made.revision != 0) renderer_->ReleaseMesh(made.handle);
     }
   }
   meshes_.clear();
+  textures_.clear();
   runtimeMeshes_.clear();
   renderer_ = renderer;
 }
@@ -27,6 +31,14 @@ MeshHandle RenderSystem::MeshOf(const Model& model) {
   MeshHandle handle;
   if (renderer_ != nullptr) handle = renderer_->CreateMesh(model.Build());
   meshes_.emplace(&model, handle);
+  return handle;
+}
+
+TextureHandle RenderSystem::TextureOf(const StripedTexture& pattern) {
+  if (auto it = textures_.find(&pattern); it != textures_.end()) return it->second;
+  TextureHandle handle;
+  if (renderer_ != nullptr) handle = renderer_->CreateTexture(pattern.Build());
+  textures_.emplace(&pattern, handle);
   return handle;
 }
 
@@ -61,6 +73,7 @@ const RenderFrame& RenderSystem::Build() {
     draw.model = renderer->transform().localToWorld();
     draw.layers = 1u << (static_cast<unsigned>(renderer->object().layer) & 31u);
     draw.material = renderer->SurfaceMaterial();
+    if (renderer->texture) draw.material.texture = TextureOf(*renderer->texture);
     frame_.meshes.push_back(draw);
   }
   for (SubmeshRenderer* renderer : world_.FindAll<SubmeshRenderer>()) {
@@ -143,6 +156,7 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& renderer) {
       .Field("fill", &MeshRenderer::fill)
       .Field("fillColour", &MeshRenderer::fillColour)
       .Field("emissive", &MeshRenderer::emissive)
+      .Field("texture", &MeshRenderer::texture)
       .Field("textureOffset", &MeshRenderer::textureOffset)
       .Operation("SetAlpha", &MeshRenderer::SetAlpha)
       .Operation("SetFill", &MeshRenderer::SetFill);

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Model;
+class StripedTexture;
 class World;
 
 /// Turns the scene into what one frame draws: the camera, the sun, every visible model and
@@ -36,12 +37,15 @@ class RenderSystem final : public System {
   const RenderFrame& frame() const { return frame_; }
   /// The mesh of a model, made on first use.
   MeshHandle MeshOf(const Model& model);
+  /// The texture of a pattern, made on first use.
+  TextureHandle TextureOf(const StripedTexture& pattern);
 
  private:
   World& world_;
   IRenderer* renderer_ = nullptr;
   RenderFrame frame_;
   std::map<const Model*, MeshHandle> meshes_;
+  std::map<const StripedTexture*, TextureHandle> textures_;
   struct RuntimeMesh {
     MeshHandle handle;
     uint64_t revision = 0;

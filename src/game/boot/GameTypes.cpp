@@ -79,7 +79,12 @@ namespace game {
 void RegisterGameTypes(engine::World& world) {
   using namespace engine;
   world.types.Add<Component>().Add<Object>().Add<BuildList>();
-  world.types.Add<Model>().Add<MeshRenderer>().Add<SubmeshRenderer>().Add<WorldText>().Add<SceneLight>();
+  world.types.Add<Model>()
+      .Add<StripedTexture>()
+      .Add<MeshRenderer>()
+      .Add<SubmeshRenderer>()
+      .Add<WorldText>()
+      .Add<SceneLight>();
   world.types.Add<SceneCamera>().Add<VirtualCamera>().Add<CameraBrain>();
   world.types.Add<Collider>().Add<Rigidbody>();
   world.types.Add<NavSurface>().Add<NavObstacle>().Add<NavAgent>();

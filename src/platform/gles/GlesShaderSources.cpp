@@ -110,7 +110,9 @@ float SunVisible() {
 }
 
 void main() {
-  vec4 tex = texture(uTexture, vUv + vSurface.zw);
+  // Surface textures repeat, so that a scrolled one (a running belt) never runs off its edge.
+  vec2 uv = vUv + vSurface.zw;
+  vec4 tex = textureGrad(uTexture, fract(uv), dFdx(uv), dFdy(uv));
   tex.rgb = pow(tex.rgb, vec3(2.2));
   vec4 albedo = vColour * vBaseColour * tex;
   if (1.0 - vUv.y < vSurface.x) albedo *= vFillColour;

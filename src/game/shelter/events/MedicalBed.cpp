@@ -29,6 +29,7 @@ void MedicalBed::SetBusy(PatientActor* newPatient) {
   isFree = false;
   // A new patient has not arrived yet, whatever the last one did.
   isPatientArrived = false;
+  LockGetterUnlessWaiting();
 }
 
 void MedicalBed::SetMedicineTag(std::shared_ptr<Tag> tag) {
@@ -51,6 +52,10 @@ void MedicalBed::SetFree(engine::Object* obj) {
   OnTookWrongMedication.Invoke();
 }
 
+void MedicalBed::LockGetterUnlessWaiting() {
+  if (ObjectGetter* getter = Getter.Get()) getter->SetLocked(isFree || !isPatientArrived);
+}
+
 void MedicalBed::SetActive() {
   isActive = true;
   object().SetActive(true);
@@ -69,11 +74,13 @@ void MedicalBed::PatientReady(bool EventActive) {
   if (EventActive || isTutorialBed) {
     ShowMedicine(true);
     isPatientArrived = true;
+    LockGetterUnlessWaiting();
     OnPatientArrived.Invoke();
     return;
   }
   if (PatientActor* lying = patient.Get()) lying->PatientDie();
   isFree = true;
+  LockGetterUnlessWaiting();
   OnPatientDie.Invoke();
 }
 
@@ -93,6 +100,7 @@ engine::Task MedicalBed::PatientCured() {
   }
   isFree = true;
   isPatientArrived = false;
+  LockGetterUnlessWaiting();
   ShowMedicine(false);
   OnPatientCured.Invoke();
 
@@ -115,6 +123,7 @@ void MedicalBed::PatientDie(const std::vector<AnimationData>& DeathAnimation) {
   PatientActor* lying = patient.Get();
   if (lying != nullptr) lying->PatientDie();
   isFree = true;
+  LockGetterUnlessWaiting();
   ShowMedicine(false);
   OnPatientDie.Invoke();
   if (lying == nullptr) return;

@@ -22,8 +22,9 @@ class TweenAnimation;
 /// One bed of the emergency room. It is given a patient and the medicine that patient needs,
 /// shows the medicine's icon once the patient lies on it, takes the medicine from the player
 /// through its getter, heals the patient and sends it on its way, or lets it die when the event
-/// is lost. Only a patient lying on the bed and waiting can be healed by a hand-over; a late
-/// item on an empty bed, or on one whose patient is still riding to it, heals nobody.
+/// is lost. Only a patient lying on the bed and waiting can be healed by a hand-over: until one
+/// waits the getter stays locked, so an empty bed, or one whose patient is still riding to it,
+/// takes nothing from the player and the medicine stays in hand.
 class MedicalBed : public engine::Component {
  public:
   float standDuration = 0.3f;
@@ -49,7 +50,10 @@ class MedicalBed : public engine::Component {
             std::vector<game::WakeUpAnimation> RandomWakeUpAnimations);
   void Init(std::shared_ptr<TypeOfMedicine> Medicine);
   void SetBusy(PatientActor* newPatient);
-  void SetBusy() { isFree = false; }
+  void SetBusy() {
+    isFree = false;
+    LockGetterUnlessWaiting();
+  }
   void SetMedicineTag(std::shared_ptr<Tag> tag);
   void SetMedicineSprite(std::string sprite);
   /// The hand-over: the getter's received item.
@@ -62,10 +66,13 @@ class MedicalBed : public engine::Component {
   void PatientDie(const std::vector<AnimationData>& DeathAnimation);
   void SetLampActive(bool active);
 
+  void OnStart() override { LockGetterUnlessWaiting(); }
+
   static void Describe(engine::Schema<MedicalBed>& bed);
 
  private:
   void ShowMedicine(bool shown);
+  void LockGetterUnlessWaiting();
   void StartCure() { static_cast<void>(PatientCured()); }
 };
 

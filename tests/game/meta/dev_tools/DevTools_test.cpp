@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
+#include "game/economy/buy_pads/BuyController.h"
 #include "game/kit/movement/MovementController.h"
 #include "game/meta/dev_tools/DebugComponents.h"
 #include "game/meta/dev_tools/DevToolsController.h"
@@ -56,11 +59,18 @@ TEST_F(DevTools, StartByNameReachesTheSchedulerOfTheFloorAndOnlyLogsWhereThereIs
     Step(0.1);
     return *made->GetComponent<DevToolsController>();
   };
+  // Its rooms bought, the first shelter's trouble begins; before that it has no scheduler.
   BootShipped("FlopHouse1");
   support::ExpectLog::Error(" Not Found");
-  panel().StartIncidentByName("Fire Incident");  // the first shelter has no scheduler
+  panel().StartIncidentByName("Fire Incident");
 
-  Restart("IncidentYard");
+  // The second shelter, with its kitchen open to burn.
+  auto buy = [&](const std::string& name) {
+    for (BuyController* pad : world->FindAll<BuyController>(true))
+      if (pad->object().name == name) pad->ActivateWithoutShow();
+  };
+  Restart("FlopHouse2");
+  buy("Soup Kitchen Pad");
   Step(0.5);
   DevToolsController& tools = panel();
   auto* fire = world->FindFirst<FireIncident>();
@@ -72,9 +82,9 @@ TEST_F(DevTools, StartByNameReachesTheSchedulerOfTheFloorAndOnlyLogsWhereThereIs
 
   // The panel lives across loads and takes the next floor's scheduler.
   world->KeepAcrossLoads(tools.object());
-  world->buildList.push_back("EventsDemo");
-  ASSERT_TRUE(world->LoadScene("EventsDemo"));
+  ASSERT_TRUE(world->LoadScene("FlopHouse2"));
   StepPastCover();
+  buy("Emergency Room Pad");
   auto* scheduler = IncidentsManager::Instance(*world);
   ASSERT_NE(scheduler, nullptr);
   tools.StartEventByName("No Such Event");

@@ -8,7 +8,7 @@
 #include "game/economy/carry/ObjectGetter.h"
 #include "game/economy/money_stacks/MoneyStack.h"
 #include "game/economy/offers/RewardedVideoBannerManager.h"
-#include "game/shelter/events/EventsDemo.h"
+#include "game/shelter/events/EventsWing.h"
 #include "game/shelter/events/MedicalBed.h"
 #include "game/shelter/events/PatientActor.h"
 #include "game/shelter/events/Queue.h"
@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-class EmergencyRoomTest : public events_test::EventsDemo {
+class EmergencyRoomTest : public events_test::EventsWing {
  protected:
   void SetUp() override {
     Boot();
@@ -26,10 +26,13 @@ class EmergencyRoomTest : public events_test::EventsDemo {
     stack = &Get<MoneyStack>("Emergency Room Money");
   }
 
+  /// The three goals, with rewards of their own: this early the shelter's money bag is empty,
+  /// which keeps the rewards as they stand.
   void Goals(int a, int b, int c) {
     room->patientCheckpoints[0].goal = a;
     room->patientCheckpoints[1].goal = b;
     room->patientCheckpoints[2].goal = c;
+    for (size_t i = 0; i < 3; ++i) room->patientCheckpoints[i].reward = 100 * static_cast<int>(i + 1);
   }
   std::vector<MedicalBed*> WaitingBeds() {
     std::vector<MedicalBed*> waiting;
@@ -171,11 +174,13 @@ TEST_F(EmergencyRoomTest, OnlyAWaitingPatientIsHealedByAHandOver) {
   MedicalBed& bed = *room->BedPoints[0];
   int cures = 0;
   bed.OnPatientCured.AddListener([&] { ++cures; });
-  // An empty bed whose getter still takes the last medicine.
+  // An empty bed takes nothing: the right medicine stays in the player's arms.
   bed.Init(room->TypeOfMedicine[0]);
   Heal(bed);
   Step(0.5);
   EXPECT_EQ(cures, 0);
+  EXPECT_EQ(PlayerCarry().count(), 1) << "the empty bed took the medicine";
+  PlayerCarry().Clear();
 
   ASSERT_TRUE(room->TryStartEvent(&Scheduler()));
   Step(3.2);
@@ -184,6 +189,8 @@ TEST_F(EmergencyRoomTest, OnlyAWaitingPatientIsHealedByAHandOver) {
   Heal(bed);
   Step(0.3);
   EXPECT_EQ(cures, 0);
+  EXPECT_EQ(PlayerCarry().count(), 1) << "a bed whose patient still rides took the medicine";
+  PlayerCarry().Clear();
   EXPECT_FALSE(bed.isFree);
   ASSERT_TRUE(StepUntil([&] { return bed.isPatientArrived; }, 6));
   // A wrong medicine is refused by the filter: the patient goes on waiting.

@@ -10,19 +10,20 @@
 #include "game/economy/offers/RewardedVideoBannerManager.h"
 #include "game/economy/offers/RewardedVideoConfig.h"
 #include "game/shelter/events/EmergencyRoom.h"
-#include "game/shelter/events/EventsDemo.h"
+#include "game/shelter/events/EventsWing.h"
 #include "support/ExpectLog.h"
 
 namespace game {
 namespace {
 
-class PandemicTest : public events_test::EventsDemo {
+class PandemicTest : public events_test::EventsWing {
  protected:
   void SetUp() override {
     Boot();
     pandemic = &Get<PandemicIncident>("Pandemic");
     money = &Get<MoneyStack>("Pandemic Money");
     pandemic->IncidentTime = 15;
+    pandemic->HobosSpawnCount = 6;
   }
   bool Spawned() {
     return static_cast<int>(pandemic->hobos.size()) == pandemic->correctedSpawnCount && Bars() == 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/render/MeshRenderer.h"
@@ -10,14 +11,14 @@
 #include "game/economy/offers/RewardedVideoConfig.h"
 #include "game/economy/stacks/SpawnAndStack.h"
 #include "game/shelter/bots/BotNavigation.h"
-#include "game/shelter/events/EventsDemo.h"
+#include "game/shelter/events/EventsWing.h"
 #include "game/shelter/events/Queue.h"
 #include "support/ExpectLog.h"
 
 namespace game {
 namespace {
 
-class StageRoomTest : public events_test::EventsDemo {
+class StageRoomTest : public events_test::EventsWing {
  protected:
   void SetUp() override {
     Boot();
@@ -25,6 +26,12 @@ class StageRoomTest : public events_test::EventsDemo {
     tickets = &Get<SpawnAndStack>("Stage/Tickets");
     money = &Get<MoneyStack>("Stage Money");
     stage->delayBeforeCelebritySpawn = 0.5f;
+    Goals(*stage);
+  }
+  /// Goals of 6, 10 and 14 tickets, the last beyond one full stack of 8.
+  static void Goals(StageRoom& room) {
+    for (int i = 0; i < 3; ++i)
+      room.ticketCheckpoints[static_cast<size_t>(i)].goal = std::array{6, 10, 14}[i];
   }
 
   /// Fills the stage's stack as the player does, from the carry over the input.
@@ -183,6 +190,7 @@ TEST_F(StageRoomTest, LeavingTheShelterMidConcertOrMidCountdownLeavesNothingBehi
       stage = &Get<StageRoom>("Stage");
       tickets = &Get<SpawnAndStack>("Stage/Tickets");
       stage->delayBeforeCelebritySpawn = 0.5f;
+      Goals(*stage);
     }
   }
 }

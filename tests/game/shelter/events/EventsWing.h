@@ -6,23 +6,31 @@
 
 #include "engine/content/Assets.h"
 #include "engine/scene/World.h"
+#include "game/economy/buy_pads/BuyController.h"
 #include "game/economy/carry/Carry.h"
+#include "game/framework/ads/AfkFeature.h"
 #include "game/shelter/events/EventSlider.h"
 #include "game/shelter/incidents/IncidentsManager.h"
 #include "support/GameFixture.h"
 
 namespace events_test {
 
-/// The whole game on the floor that shows the timed events: booted in the first shelter, so
-/// that the run's services exist, then moved to the events' floor.
-class EventsDemo : public support::GameFixture {
+/// The whole game in the second shelter with its hall's rooms and its events wing bought: their
+/// pads run their own wiring at once, as a restored purchase does, so that each test starts on
+/// the events without walking there first.
+class EventsWing : public support::GameFixture {
  protected:
   void Boot() {
-    BootShipped("FlopHouse1");
-    world->buildList.push_back("EventsDemo");
-    ASSERT_TRUE(world->LoadScene("EventsDemo"));
+    BootShipped("FlopHouse2");
+    // The tests wait minutes of game time; the idle guard would stop it.
+    world->services.Get<game::AfkFeature>()->OffAfk();
+    // The hall's rooms too: the events' rewards are shares of what the shelter earns.
+    for (const char* name : {"Soup Kitchen Pad", "Dormitory Pad", "Bunks Pad", "Washroom Pad",
+                             "Barbershop Pad", "Emergency Room Pad", "Stage Pad"}) {
+      for (game::BuyController* pad : world->FindAll<game::BuyController>(true))
+        if (pad->object().name == name) pad->ActivateWithoutShow();
+    }
     StepFrames(3);
-    ASSERT_EQ(world->activeScene().name(), "EventsDemo");
   }
 
   template <typename T>

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/economy/carry/Carry.h"
+#include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/money_stacks/MoneyStack.h"
+#include "game/economy/offers/RewardedVideoBannerManager.h"
+#include "game/economy/stacks/SpawnAndStack.h"
+#include "game/shelter/events/EmergencyRoom.h"
+#include "game/shelter/events/PandemicIncident.h"
+#include "game/shelter/events/StageRoom.h"
+#include "play/SecondShelter.h"
+#include "support/ExpectLog.h"
+
+namespace {
+
+using play::SecondShelterEvents;
+
+TEST_F(SecondShelterEvents, TheEmergencyRoomIsWonOnFootAndPays) {
+  room->patientCheckpoints[0].goal = 1;
+  room->patientCheckpoints[1].goal = 2;
+  room->patientCheckpoints[2].goal = 3;
+  ASSERT_TRUE(room->TryStartEvent(&Scheduler()));
+  ASSERT_TRUE(StepUntil([&] { return Bars() == 1; }, 5));
+  for (int trips = 0; trips < 8 && room->curedPatients < 3 && Scheduler().eventActive; ++trips) {
+    ASSERT_TRUE(StepUntil([&] { return !WaitingBeds().empty(); }, 30));
+    ASSERT_NO_FATAL_FAILURE(HealOneOnFoot());
+  }
+  ASSERT_TRUE(StepUntil([&] { return !Scheduler().eventActive; }, 5))
+      << room->curedPatients << " cured of " << room->spawnedPatients;
+  EXPECT_EQ(room->currentCheckpointIndex(), 3);
+  EXPECT_EQ(Bars(), 0u);
+  EXPECT_EQ(Get<game::MoneyStack>("Emergency Room Money").MoneyAmount, room->earnedMoney() / 5);
+  EXPECT_TRUE(CollectOnFoot("Emergency Room Money")) << "the reward is collected";
+}
+
+TEST_F(SecondShelterEvents, EachEventLostRunsOutItsTimeAndItsOfferProlongsIt) {
+  for (bool take : {false, true}) {
+    SCOPED_TRACE(take ? "prolonged" : "lost");
+    // The emergency room: one patient healed, then the clock runs out.
+    int moneyBefore = Get<game::MoneyStack>("Emergency Room Money").MoneyAmount;
+    ASSERT_TRUE(room->TryStartEvent(&Scheduler()));
+    ASSERT_TRUE(StepUntil([&] { return !WaitingBeds().empty(); }, 30));
+    ASSERT_NO_FATAL_FAILURE(HealOneOnFoot());
+    ASSERT_TRUE(StepUntil([&] { return Banner().IsBannerActive(); }, 90)) << "the time ran out";
+    if (take) {
+      Banner().PlayRewardedVideo();
+    } else {
+      Banner().CloseBanner();
+    }
+    ASSERT_TRUE(StepUntil([&] { return !Scheduler().eventActive; }, 10));
+    // One patient passes no goal; the offer heals the rest, which pays the last goal.
+    EXPECT_EQ(room->currentCheckpointIndex(), take ? 3 : 0);
+    if (take) {
+      EXPECT_GT(Get<game::MoneyStack>("Emergency Room Money").MoneyAmount, moneyBefore) << "the prolong pays";
+    }
+    EXPECT_EQ(Bars(), 0u);
+    StepUntil([&] { return world->FindAll<game::EmergencyRoom>().size() == 1 && WaitingBeds().empty(); }, 30);
+
+    // The pandemic, with the emergency room idle: nobody is taken to the car in time.
+    auto& pandemic = Get<game::PandemicIncident>("Pandemic");
+    int pandemicBefore = Get<game::MoneyStack>("Pandemic Money").MoneyAmount;
+    ASSERT_TRUE(pandemic.TryStartEvent(&Scheduler()));
+    ASSERT_TRUE(StepUntil([&] { return Banner().IsBannerActive(); }, 90));
+    if (take) {
+      Banner().PlayRewardedVideo();
+    } else {
+      Banner().CloseBanner();
+    }
+    ASSERT_TRUE(StepUntil([&] { return !Scheduler().eventActive; }, 10));
+    EXPECT_EQ(pandemic.progress.currentCheckpointIndex, take ? 3 : 0);
+    if (take) {
+      EXPECT_GT(Get<game::MoneyStack>("Pandemic Money").MoneyAmount, pandemicBefore);
+    }
+    EXPECT_EQ(Bars(), 0u);
+  }
+}
+
+TEST_F(SecondShelterEvents, ThePandemicIsWonOnFootAndPays) {
+  auto& pandemic = Get<game::PandemicIncident>("Pandemic");
+  pandemic.HobosSpawnCount = 4;
+  ASSERT_TRUE(pandemic.TryStartEvent(&Scheduler()));
+  ASSERT_TRUE(StepUntil(
+      [&] { return static_cast<int>(pandemic.hobos.size()) == pandemic.correctedSpawnCount && Bars() == 1; },
+      10));
+  const engine::Vec3 car = Find("Pandemic/Car/Drop Zone").transform().position();
+  // Catch the sick one by one, walking into each, and take a full carry (or the last) to the car.
+  for (int legs = 0; legs < 60 && Scheduler().eventActive; ++legs) {
+    engine::Transform* nearest = pandemic.NearestHobo.Get();
+    if (nearest != nullptr && pandemic.ShowHobo) {
+      Go(nearest->position(), 2);
+    } else {
+      Go(car);
+      StepUntil([&] { return PlayerCarry().isEmpty(); }, 5);
+    }
+  }
+  ASSERT_FALSE(Scheduler().eventActive) << pandemic.HobosCount << " of " << pandemic.correctedSpawnCount;
+  EXPECT_EQ(pandemic.HobosCount, pandemic.correctedSpawnCount);
+  EXPECT_EQ(pandemic.progress.currentCheckpointIndex, 3);
+  EXPECT_EQ(Bars(), 0u);
+  EXPECT_EQ(Get<game::MoneyStack>("Pandemic Money").MoneyAmount, pandemic.correctedMaxReward);
+  // The stack stands beyond the car: round its north end.
+  const engine::Vec3 stack = Find("Pandemic Money").transform().position();
+  EXPECT_TRUE(CollectOnFoot("Pandemic Money", engine::Vec3{stack.x - 0.8f, 0, car.z + 4.9f}))
+      << "the reward is collected";
+}
+
+TEST_F(SecondShelterEvents, TheStageIsWonOnFootAndPays) {
+  auto& stage = Get<game::StageRoom>("Stage");
+  // Short goals, the last still beyond one full stack: the first stack and one more run win.
+  for (int i = 0; i < 3; ++i) stage.ticketCheckpoints[static_cast<size_t>(i)].goal = 4 * (i + 1);
+  ASSERT_TRUE(stage.firstRun) << "its pad makes the first full stack play at once";
+  // The finish sells what is left in the stack to the line, and an empty line says so.
+  support::ExpectLog::Error("Queue is empty.");
+  const engine::Vec3 desk = Find("Stage Ticket Desk").transform().position();
+  const engine::Vec3 input = Find("Stage/Ticket Input").transform().position();
+  bool started = false;
+  for (int runs = 0; runs < 12 && (!started || Scheduler().eventActive); ++runs) {
+    // Tickets from the desk, then into the stage's stack.
+    Go({desk.x, 0, desk.z - 0.9f});
+    StepUntil([&] { return !PlayerCarry().HaveSpace(); }, 6);
+    // At the stack, which takes from the arms whenever the fans' buying leaves it room.
+    Go(input);
+    StepUntil([&] { return PlayerCarry().isEmpty() || (started && !Scheduler().eventActive); }, 12);
+    started = started || stage.eventActive;
+  }
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(StepUntil([&] { return !Scheduler().eventActive; }, 60)) << stage.selledTickets << " sold";
+  EXPECT_EQ(stage.progress.currentCheckpointIndex, 3);
+  EXPECT_EQ(Bars(), 0u);
+  EXPECT_GT(Get<game::MoneyStack>("Stage Money").MoneyAmount, 0);
+  EXPECT_TRUE(CollectOnFoot("Stage Money")) << "the reward is collected";
+}
+
+}  // namespace
