@@ -200,7 +200,6 @@ local look(name, title, floor, level=1, variation='First', stations=2, tint=null
 
 local plant(n, position) = rooms.piece('Plant ' + n, 'models/plant', position, size=[0.7, 1.2, 0.7]);
 local bin(n, position, tint=null) = rooms.piece('Bin ' + n, 'models/trash_bin', position, size=[0.5, 0.8, 0.5], tint=tint);
-local basket(n, position, yaw=0) = rooms.piece('Basket ' + n, 'models/towelBasket', position, yaw=yaw, size=[0.7, 0.6, 0.5]);
 local bench(n, position, yaw=0, tint=null) =
   rooms.piece('Bench ' + n, 'models/bench', position, yaw=yaw, size=[2, 0.6, 0.6], tint=tint);
 local rug(n, position, size, colour) =
@@ -210,7 +209,9 @@ local rug(n, position, size, colour) =
 // Every look of every room: the one a room is bought with (`base`), and the three variants of
 // each upgrade level (`2a`, `2b`, `2p` and `3a`, `3b`, `3p`: two ordinary ones and a premium
 // one). Each variant has another floor, other colours and something more: another station,
-// furniture, or the better income of its variant.
+// furniture, or the better income of its variant. A new look appears while hobos walk about,
+// so solid pieces stand only in back corners, clear of the queue, the money stack and the way
+// to the stations; rugs are flat and can lie anywhere.
 local looks = {
   Kitchen: {
     base: look('Kitchen', '🍲 Kitchen', p.floorKitchen),
@@ -230,29 +231,29 @@ local looks = {
     base: look('Shower', '🚿 Showers', p.floorShower),
     '2a': look('Wash Room', '🧼 Wash Room', '#B5E2C8', 2, 'First', stations=3, glyph='🧼'),
     '2b': look('Tiled Showers', '🛁 Tiled Showers', '#A7C4F2', 2, 'Second', tint='#E6F2FF', glyph='🛁',
-               decor=[basket(1, [1.9, 0, 1.8]), plant(1, [-2.8, 0, 1.9])]),
+               decor=[rug(1, [-1.0, 0, 0.4], [3.4, 1.0], '#3B6FB6')]),
     '2p': look('Spa', '🧖 Spa', '#F5C6DA', 2, 'Premium', stations=3, tint='#FFE8F0', glyph='🧖',
-               decor=[plant(1, [2.6, 0, -1.9])]),
+               decor=[rug(1, [-0.7, 0, 0.4], [4.4, 1.0], '#E76F9A')]),
     '3a': look('Bath House', '🫧 Bath House', '#9EE0D6', 3, 'First', stations=3, tint='#CFE8F2', glyph='🫧',
-               decor=[basket(1, [2.0, 0, 1.8])]),
+               decor=[rug(1, [-0.7, 0, 0.4], [4.4, 1.0], '#3FA7A0')]),
     '3b': look('Steam Room', '♨️ Steam Room', '#F2D0A4', 3, 'Second', stations=3, tint='#F6E7C8', glyph='♨️',
-               decor=[plant(1, [2.6, 0, -1.9])]),
+               decor=[rug(1, [-0.7, 0, 0.4], [4.4, 1.0], '#D98E5F')]),
     '3p': look('Wellness', '🌿 Wellness', '#B9E3A0', 3, 'Premium', stations=3, tint='#FFFFFF', glyph='🌿',
-               decor=[plant(1, [2.6, 0, -1.9]), basket(1, [2.0, 0, 1.8])]),
+               decor=[rug(1, [-0.7, 0, 0.4], [4.4, 1.0], '#6CC070')]),
   },
   Barbershop: {
     base: look('Barbershop', '💈 Barbershop', p.floorBarber),
     '2a': look('Hair Salon', '✂️ Hair Salon', '#F4D35E', 2, 'First', stations=3, glyph='✂️'),
     '2b': look('Barber Club', '🪒 Barber Club', '#A3C4BC', 2, 'Second', tint='#5B8E7D', glyph='🪒',
-               decor=[bench(1, [1.6, 0, -1.9], tint='#5B8E7D'), plant(1, [2.7, 0, 1.9])]),
+               decor=[rug(1, [-0.2, 0, 0.9], [3.6, 1.2], '#3B2A20')]),
     '2p': look('Beauty Studio', '💇 Beauty Studio', '#E2B6E8', 2, 'Premium', stations=3, tint='#FFD166', glyph='💇',
-               decor=[plant(1, [2.7, 0, 1.9])]),
+               decor=[rug(1, [0, 0, 0.9], [5.4, 1.2], '#E76F9A')]),
     '3a': look('Style Shop', '💆 Style Shop', '#F6B98A', 3, 'First', stations=3, tint='#D98E5F', glyph='💆',
-               decor=[bench(1, [1.6, 0, -1.9])]),
+               decor=[rug(1, [0, 0, 0.9], [5.4, 1.2], '#8C5A3C')]),
     '3b': look('Gentlemen', '🎩 Gentlemen', '#9DB4C0', 3, 'Second', stations=3, tint='#3B2A20', glyph='🎩',
-               decor=[plant(1, [2.7, 0, 1.9])]),
+               decor=[rug(1, [0, 0, 0.9], [5.4, 1.2], '#3B6FB6')]),
     '3p': look('Top Stylist', '👑 Top Stylist', '#F7E08A', 3, 'Premium', stations=3, tint='#FFFFFF', glyph='👑',
-               decor=[plant(1, [2.7, 0, 1.9]), bench(1, [1.6, 0, -1.9], tint='#6A4C93')]),
+               decor=[rug(1, [0, 0, 0.9], [5.4, 1.2], '#6A4C93')]),
   },
   Wardrobe: {
     base: look('Wardrobe', '👕 Wardrobe', p.floorWardrobe),
@@ -272,17 +273,17 @@ local looks = {
   'Sleeping Area': {
     base: look('Sleeping Area', '🛏️ Sleeping', p.floorSleep, stations=1),
     '2a': look('Dormitory', '🛌 Dormitory', '#C9E4A7', 2, 'First', stations=1, tint='#CFE8F2', glyph='🛌',
-               decor=[plant(1, [-2.7, 0, -2.4])]),
+               decor=[plant(1, [2.75, 0, 2.4])]),
     '2b': look('Bunk Room', '😴 Bunk Room', '#A7C7E7', 2, 'Second', stations=1, tint='#F6E7C8', glyph='😴',
                decor=[rug(1, [-1.8, 0, 0.2], [1.4, 1.2], '#3B6FB6')]),
     '2p': look('Guest Rooms', '🌙 Guest Rooms', '#D7B9E8', 2, 'Premium', stations=1, tint='#FFD166', glyph='🌙',
-               decor=[plant(1, [-2.7, 0, -2.4]), rug(1, [-1.8, 0, 0.2], [1.4, 1.2], '#6A4C93')]),
+               decor=[plant(1, [2.75, 0, 2.4]), rug(1, [-1.8, 0, 0.2], [1.4, 1.2], '#6A4C93')]),
     '3a': look('Hostel', '🏨 Hostel', '#F2D7A0', 3, 'First', stations=1, tint='#E9CF9E', glyph='🏨',
-               decor=[plant(1, [-2.7, 0, -2.4])]),
+               decor=[plant(1, [2.75, 0, 2.4])]),
     '3b': look('Cosy Dorm', '🧸 Cosy Dorm', '#F6B8B8', 3, 'Second', stations=1, tint='#FFFFFF', glyph='🧸',
                decor=[rug(1, [-1.8, 0, 0.2], [1.4, 1.2], '#D9534F')]),
     '3p': look('Suites', '⭐ Suites', '#B8E0D2', 3, 'Premium', stations=1, tint='#FFD166', glyph='⭐',
-               decor=[plant(1, [-2.7, 0, -2.4]), rug(1, [-1.8, 0, 0.2], [1.4, 1.2], '#3FA7A0')]),
+               decor=[plant(1, [2.75, 0, 2.4]), rug(1, [-1.8, 0, 0.2], [1.4, 1.2], '#3FA7A0')]),
   },
 };
 
