@@ -43,22 +43,33 @@ glm::vec2 Label::PreferredSize(const ITextMeasure& measure, float width) const {
   return measure.Measure(MakeRun(fontSize, width));
 }
 
-float Label::FittedFontSize(const ITextMeasure& measure, glm::vec2 box) const {
-  float size = fontSize;
-  if (!autoSize) return size;
-  for (int step = 0; step < 40 && size > minFontSize; ++step) {
-    glm::vec2 needed = measure.Measure(MakeRun(size, box.x));
+namespace {
+
+/// Shrinks `run` until it fits `box`. Only the size changes from try to try, so one run serves
+/// every try and nothing is made again for each.
+void ShrinkToFit(TextRun& run, const ITextMeasure& measure, glm::vec2 box, float minFontSize) {
+  for (int step = 0; step < 40 && run.fontSize > minFontSize; ++step) {
+    glm::vec2 needed = measure.Measure(run);
     if (needed.x <= box.x + 0.5f && needed.y <= box.y + 0.5f) break;
-    size = std::max(minFontSize, size * 0.92f);
+    run.fontSize = std::max(minFontSize, run.fontSize * 0.92f);
   }
-  return size;
+}
+
+}  // namespace
+
+float Label::FittedFontSize(const ITextMeasure& measure, glm::vec2 box) const {
+  if (!autoSize) return fontSize;
+  TextRun run = MakeRun(fontSize, box.x);
+  ShrinkToFit(run, measure, box, minFontSize);
+  return run.fontSize;
 }
 
 void Label::Draw(UiDrawContext& context, const UiRectangle& rect) {
   if (text.empty()) return;
   float scale = context.scale.y;
   glm::vec2 unscaled = rect.size / glm::max(context.scale, glm::vec2(1e-6f));
-  TextRun run = MakeRun(FittedFontSize(context.ui.textMeasure(), unscaled), unscaled.x);
+  TextRun run = MakeRun(fontSize, unscaled.x);
+  if (autoSize) ShrinkToFit(run, context.ui.textMeasure(), unscaled, minFontSize);
   run.fontSize *= scale;
   run.outlineWidth *= scale;
   run.wrapWidth *= context.scale.x;
