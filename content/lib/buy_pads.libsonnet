@@ -32,12 +32,15 @@ local playerTag = ['Tags/Player'];
           PriceText: name + '/Price',
           MoneyPrefab: 'BuyPads/Banknote',
           PointsToShowOnBuy: show,
+          // A soft pop for every banknote paid in.
+          OnAdd: [s.call(name, 'Play', 'AudioSource')],
           interact: {
             activate: [s.call(path, 'SetActive', arg=true) for path in unlocks]
                       + [s.call(name, 'SetActive', arg=false)] + extraActions,
           },
         },
         { type: 'BuyControllerData', Key: name },
+        { type: 'AudioSource', clip: 'pop', volume: 0.35 },
         s.boxCollider([2, 1, 2], [0, 0.5, 0], trigger=true),
         {
           type: 'OnEnter_ExitActivator',

@@ -47,6 +47,9 @@ local sign(text, colour) = s.object('Sign', [{
       isAnalyticsEnabled: true,
       GetJumpTween: { duration: 0.3, jumpPower: 0.9, ease: 'OutQuad' },
       DropJumpTween: { duration: 0.35, jumpPower: 1.0, ease: 'OutQuad' },
+      // A rising blip for each item taken into the arms, a falling one for each handed over.
+      Get: [s.call('Player/Holder', 'PlayOneShot', component='AudioSource', arg='pickup')],
+      Drop: [s.call('Player/Holder', 'PlayOneShot', component='AudioSource', arg='drop')],
     },
     { type: 'Carry_Save_Load', LoadInAwake: true },
     {
@@ -60,7 +63,7 @@ local sign(text, colour) = s.object('Sign', [{
   // The hand point in front of the chest: carried items become its children, and what the
   // player hands over (banknotes into a pad) starts from it.
   playerChildren:: [
-    s.object('Holder', [{ type: 'ConnectController' }], position=[0, 1.1, 0.6]),
+    s.object('Holder', [{ type: 'ConnectController' }, { type: 'AudioSource', volume: 0.5 }], position=[0, 1.1, 0.6]),
   ],
 
   // The load bar: a small panel over the middle of the screen, where the camera keeps the

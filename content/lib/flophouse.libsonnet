@@ -41,20 +41,26 @@ local longWall(name, z, gapX=null) =
       wall(name + ' Right', [width / 2 - rightLength / 2, 0, z], rightLength),
     ];
 
+// The camera that follows the player looks north from behind them and down at about 55
+// degrees, far enough back that a portrait screen shows the aisle and most of a room on
+// either side of it (about eleven metres across at the player).
+local followFieldOfView = 42;
 local followCamera(name, offset) = s.object(name, [{
   type: 'VirtualCamera',
   follow: 'Player',
   followOffset: offset,
   damping: [0.25, 0.25, 0.25],
-  fieldOfView: 38,
+  fieldOfView: followFieldOfView,
 }]);
 
+// The cameras that show a pad or a room come a little closer than the follow camera, and far
+// enough back that what they show stands clear of the cards at the top of the screen.
 local showCamera(name) = s.object(name, [{
   type: 'VirtualCamera',
   priority: 0,
-  followOffset: [0, 11, -8],
+  followOffset: [0, 15, -11],
   damping: [0.4, 0.4, 0.4],
-  fieldOfView: 38,
+  fieldOfView: followFieldOfView,
 }]);
 
 // An exit: a gap in the wall closed by a gate, with a pad in front of it. Standing on the pad
@@ -113,15 +119,19 @@ local exitOf(exit) =
           AditionCamera2: 'Camera Rig/Show 2',
           OnUnfocusLayers: 4294967295,
         }], [
-          s.object('Main Camera', [{ type: 'SceneCamera', fieldOfView: 38 }, { type: 'CameraBrain' }], position=[0, 14, -16]),
-          followCamera('Follow', [0, 17, -12.5]),
-          followCamera('Follow Left', [-3, 17, -12.5]),
-          followCamera('Follow Right', [3, 17, -12.5]),
+          s.object('Main Camera', [{ type: 'SceneCamera', fieldOfView: followFieldOfView }, { type: 'CameraBrain' }],
+                   position=[0, 14, -16]),
+          followCamera('Follow', [0, 20, -14.5]),
+          followCamera('Follow Left', [-3, 20, -14.5]),
+          followCamera('Follow Right', [3, 20, -14.5]),
           showCamera('Show 1'),
           showCamera('Show 2'),
         ]),
         s.object('Scene Settings', [{ type: 'SceneSetings' }]),
         rewards.manager(),
+        // The lawn around the building, so that the camera never looks past the world's edge.
+        s.object('Lawn', [s.meshRenderer('models/floor_patch', tint=p.lawn, castShadows=false)],
+                 position=[0, -0.34, 0], scale=[120, 1, 120]),
         s.object('Floor', [
           s.meshRenderer('models/floor', tint=floorTint, castShadows=false),
           s.boxCollider([width, 0.3, depth], [0, -0.15, 0]),

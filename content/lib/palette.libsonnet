@@ -17,6 +17,7 @@
   sun: '#FFD166',
   green: '#6CC070',
   sky: '#CFE8F2',
+  lawn: '#B7D08E',
   ink: '#3B2A20',
   white: '#FFFFFF',
 }

@@ -23,7 +23,7 @@ local pads = import 'lib/buy_pads.libsonnet';
   // Per kind: the worker component, whether it carries items, its uniform and its pad icon.
   kinds:: {
     Cleaner: { type: 'CleanerActor', carries: false, uniform: '#3FA7A0', icon: '🧹' },
-    Server: { type: 'ActivatorWorker', carries: false, uniform: '#F07C5A', icon: '🍲' },
+    Server: { type: 'ActivatorWorker', carries: false, uniform: '#F07C5A', icon: '🍳' },
     Attendant: { type: 'ActivatorAndCleanerWorker', carries: false, uniform: '#E76F9A', icon: '🧽' },
     Courier: { type: 'DeliveryActor', carries: true, uniform: '#B5651D', icon: '📦' },
     Supplier: { type: 'SupplierWorker', carries: true, uniform: '#6CC070', icon: '🧺' },

@@ -60,8 +60,15 @@ local station(path, name, position, yaw, kind, pose, model=null, modelYaw=0, ser
     s.object('Dirt', [s.meshRenderer('models/dirt', castShadows=false)], position=[0, 0.02, 0.3], active=false),
     // The clearing pad: the player stands at the dirty station until it is clean.
     s.object('Clearing Pad', [
+      // Clean again: a puff of suds and a swish, before the pad goes away with the dirt.
       { type: 'DirectedProgressActivator', config: 'Configs/Zones/Clearing', AutoReset: true,
-        Action: [s.call(path, 'OpenEventPoint', 'EventPoint')] },
+        Action: [
+          s.call(path + '/Clearing Pad', 'Play', 'ParticleEmitter'),
+          s.call(path + '/Clearing Pad', 'Play', 'AudioSource'),
+          s.call(path, 'OpenEventPoint', 'EventPoint'),
+        ] },
+      { type: 'ParticleEmitter', colour: p.floorShower, endColour: '#FFFFFF00', count: 14, speed: 2.5, gravity: -3, lifetime: 0.6 },
+      { type: 'AudioSource', clip: 'whoosh', volume: 0.5 },
       { type: 'ClearingProvider', clearType: 'Clear' },
       s.boxCollider([1.8, 2, 1.8], [0, 1, 0], trigger=true),
       {

@@ -55,7 +55,10 @@ local card = root + '/Card';
         scaleONTween: { duration: 0.3, ease: 'OutBack', Scale: [1.2, 1.2, 1] },
         scaleOFFTween: { duration: 0.25, ease: 'InBack', Scale: [0.5, 0.5, 1] },
         jumpTween: { duration: 0.75, ease: 'InOutSine' },
+        // The till rings as the stars of a purchase pop out; they pop out together, so it is soft.
+        OnStart: [s.call(root + '/Stars', 'Play', 'AudioSource')],
       },
+      { type: 'AudioSource', clip: 'cash_register', volume: 0.3 },
     ], [
       s.object('Start', [ui.place([0.5, 0.5], [10, 10], [0, 40])]),
     ]),

@@ -1,6 +1,7 @@
 #include "game/shelter/points/Point.h"
 
 #include "engine/camera/SceneCamera.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 
 namespace game {
@@ -37,10 +38,13 @@ void Point::SetDisactivated() {
 bool Point::isInCamera() const {
   engine::SceneCamera* camera = engine::SceneCamera::Main(world());
   if (camera == nullptr) return false;
-  // A screen of one by one pixel gives the viewport position.
-  auto viewport = camera->WorldToScreen(transform().position(), {1, 1});
-  return viewport.has_value() && viewport->x >= 0 && viewport->x <= 1 && viewport->y >= 0 &&
-         viewport->y <= 1 && viewport->z > 0;
+  // The view has the screen's shape: a portrait screen sees less to the sides than it does
+  // ahead, so a square would take places beside the player for places in sight.
+  glm::vec2 screen = world().GetSystem<engine::Input>().screenSize();
+  if (screen.x <= 0 || screen.y <= 0) screen = {1, 1};
+  auto pixel = camera->WorldToScreen(transform().position(), screen);
+  return pixel.has_value() && pixel->x >= 0 && pixel->x <= screen.x && pixel->y >= 0 &&
+         pixel->y <= screen.y && pixel->z > 0;
 }
 
 void Point::Describe(engine::Schema<Point>& point) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/camera/SceneCamera.h"
+#include "engine/input/Input.h"
 #include "game/shelter/points/PointWithRadius.h"
 #include "game/shelter/zones/ZoneRig.h"
 
@@ -35,11 +36,15 @@ TEST(PointTest, OnlyAPointInFrontOfTheMainCameraAndInsideItsViewIsInCamera) {
   eye.transform().SetPosition({0, 10, -10});
   eye.transform().LookAt({0, 0, 0});
   eye.AddComponent<engine::SceneCamera>();
+  rig.world.GetSystem<engine::Input>().SetScreenSize({1080, 1920});
   struct Case {
     engine::Vec3 at;
     bool seen;
   };
-  for (const Case& test : {Case{{0, 0, 0}, true}, Case{{0, 20, -20}, false}, Case{{60, 0, 0}, false}}) {
+  // The screen is portrait: a place 4 m beside the middle is out of sight, though a square
+  // view would hold it, and one 6 m ahead is in sight.
+  for (const Case& test : {Case{{0, 0, 0}, true}, Case{{0, 20, -20}, false}, Case{{60, 0, 0}, false},
+                           Case{{4, 0, 0}, false}, Case{{0, 0, 6}, true}}) {
     auto& point = rig.Spot("Point", test.at).object().AddComponent<Point>();
     EXPECT_EQ(point.isInCamera(), test.seen) << test.at.x << ", " << test.at.y << ", " << test.at.z;
   }
