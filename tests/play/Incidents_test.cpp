@@ -96,7 +96,8 @@ TEST_F(Incidents, EachKindIsStartedByTheSchedulerSeenForWhatItIsAndResolvedOnFoo
       {"Room Anarchy Incident",
        [&] {
          StandUntil(
-             "Sleeping Area Zone/Fittings/Reception", [&] { return Shown("Sleeping Area/Anarchy/Restore Order"); }, 300);
+             "Sleeping Area Zone/Fittings/Reception",
+             [&] { return Shown("Sleeping Area/Anarchy/Restore Order"); }, 300);
          return Shown("Sleeping Area/Anarchy/Restore Order") && ArrowShown();
        },
        [&] { return ByPad("", "Sleeping Area/Anarchy/Restore Order", Named("Room Anarchy Incident")); }},
