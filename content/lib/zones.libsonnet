@@ -62,6 +62,7 @@ local station(path, name, position, yaw, kind, pose, model=null, modelYaw=0, ser
       { type: 'DirectedProgressActivator', config: 'Configs/Zones/Clearing', AutoReset: true,
         Action: [s.call(path, 'OpenEventPoint', 'EventPoint')] },
       { type: 'ClearingProvider', clearType: 'Clear' },
+      { type: 'MaterialProgressBar', directedActivator: path + '/Clearing Pad', sliderSprite: path + '/Clearing Pad/Disc' },
       s.boxCollider([1.8, 2, 1.8], [0, 1, 0], trigger=true),
       {
         type: 'OnTriggerStayActivator',
@@ -74,6 +75,8 @@ local station(path, name, position, yaw, kind, pose, model=null, modelYaw=0, ser
     ], [
       s.object('Mark', [{ type: 'WorldText', text: '🧽', fontSize: 64, offset: [0, 1.4, 0] }]),
       s.object('Rim', [s.meshRenderer('models/padRim', castShadows=false)], scale=[0.7, 1, 0.7]),
+      s.object('Disc', [s.meshRenderer('models/pad', castShadows=false) + { fill: 0, fillColour: p.teal }],
+               scale=[0.7, 1, 0.7]),
     ], active=false),
     s.object('Tip', [{
       type: 'ObjectDroper',
@@ -111,45 +114,115 @@ local panel(name, position, size, yaw=0) =
 // A shelf on the way to a zone's stations: every admitted hobo takes one `item` from it, and
 // nobody is admitted while it is empty. It holds six; the player, or a supplier at work,
 // standing in front of it puts carried items of that kind on it. `path` is its path in the scene.
-local dispenser(path, name, position, yaw, item, area) =
+//
+// With `courier` (the name of a courier hired for it), the shelf also closes its stop when the
+// last item is taken, which sends the courier for more, and opens it again when refilled; the
+// courier standing in front of it hands its whole load over at once. `model` is the shelf's
+// look, a piece of furniture of `size` (width, depth) whose top is `stackHeight` above the
+// floor, with its items `spacing` apart.
+local dispenser(path, name, position, yaw, item, area, sign='🧺', mark=p.floorShower, model='models/towelShelf',
+                size=[1.5, 0.9], stackHeight=0.55, spacing=0.6, standSize=1.6, courier=null) =
+  local stack = path + '/Stack';
+  local courierDrop = stack + '/Courier Drop';
   s.object(name, [
-    s.meshRenderer('models/towelShelf'),
-    s.boxCollider([1.5, 0.6, 0.9], [0, 0.3, 0]),
+    s.meshRenderer(model),
+    s.boxCollider([size[0], stackHeight, size[1]], [0, stackHeight / 2, 0]),
     { type: 'NavObstacle' },
   ], [
     s.object('Stack', [
       { type: 'ConnectController' },
-      { type: 'OneObjectSpawner', spawnObject: 'Items/' + item, spawnPoint: path + '/Stack' },
+      { type: 'OneObjectSpawner', spawnObject: 'Items/' + item, spawnPoint: stack },
       {
         type: 'SpawnAndStack',
         Size: { x: 2, y: 3, z: 1 },
-        Offset: [0.6, 0.13, 0.5],
+        Offset: [spacing, 0.13, 0.5],
         Area: area,
         Filter: true,
         FilterTags: ['Tags/' + item],
         AddJump: { duration: 0.35, jumpPower: 0.6, ease: 'OutQuad' },
         RemoveTween: { duration: 0.3, jumpPower: 0.9, ease: 'OutQuad' },
       },
-      { type: 'ObjectDispenserPreEventPoint', StackManager: path + '/Stack', target: path + '/Stand' },
-    ], position=[0, 0.55, 0]),
+      { type: 'ObjectDispenserPreEventPoint', StackManager: stack, target: path + '/Stand' }
+      + (if courier != null then { isInactive: true } else {}),
+    ] + (if courier != null then [{
+           type: 'StackEvents',
+           OnEmptied: [s.call(stack, 'SetDisactivated', 'ObjectDispenserPreEventPoint'),
+                       s.call(courier, 'GoToNextPoint', 'DeliveryActor')],
+           OnRefilled: [s.call(stack, 'SetActivated', 'ObjectDispenserPreEventPoint')],
+         }] else []), (if courier != null then [
+      // Takes the courier's items one by one and sets each on the stack.
+      s.object('Courier Drop', [{
+        type: 'ObjectGetter',
+        Filter: true,
+        Tags: ['Tags/' + item],
+        Area: area,
+        ObjectAction: [s.call(stack, 'AddToStack', 'SpawnAndStack', carried=true)],
+      }]),
+    ] else []), position=[0, stackHeight, 0]),
     // Where the hobo stands to take an item, and where items are put on the shelf.
     s.object('Stand', [
-      s.boxCollider([1.6, 2, 1.6], [0, 1, 0], trigger=true),
+      s.boxCollider([standSize, 2, standSize], [0, 1, 0], trigger=true),
       onPlayerStay([], 0.2) + {
         CheckTags: [
-          { tags: tag, OnActivate: [s.call(path + '/Stack', 'AddFromCarry', 'SpawnAndStack', carried=true)] }
+          { tags: tag, OnActivate: [s.call(stack, 'AddFromCarry', 'SpawnAndStack', carried=true)] }
           for tag in [playerTag, ['Tags/Supplying']]
-        ],
+        ] + (if courier != null then [{
+               tags: ['Tags/Delivering'],
+               OnActivate: [s.call(courierDrop, 'AddFromCarry', 'ObjectGetter', carried=true) for _ in std.range(1, 6)],
+             }] else []),
       },
     ], [
-      s.object('Mark', [s.meshRenderer('models/floorMark', tint=p.floorShower, castShadows=false)], scale=[1.3, 1, 1.3]),
+      s.object('Mark', [s.meshRenderer('models/floorMark', tint=mark, castShadows=false)], scale=[standSize - 0.3, 1, standSize - 0.3]),
     ], position=[0, 0, 1.0]),
     s.object('Sign', [{
       type: 'WorldText',
-      text: '🧺',
+      text: sign,
       fontSize: 56,
       offset: [0, 1.6, 0],
     }]),
+  ], position=position, rotation=[0, yaw, 0]);
+
+// The kitchen's stove, where meals are cooked one after another beside the pot, up to six; the
+// player, a courier at work or a supplier standing in front of it picks them up. `path` is its
+// path in the scene.
+local stove(path, position, yaw, every) =
+  s.object('Stove', [
+    s.meshRenderer('models/stove'),
+    s.boxCollider([1.4, 0.85, 0.6], [0, 0.425, 0]),
+    { type: 'NavObstacle' },
+  ], [
+    s.object('Meals', [
+      { type: 'ConnectController' },
+      { type: 'OneObjectSpawner', spawnObject: 'Items/Meal', spawnPoint: path + '/Meals' },
+      {
+        type: 'SpawnAndStack',
+        Size: { x: 1, y: 3, z: 2 },
+        Offset: [0.5, 0.12, 0.3],
+        Area: 'Kitchen',
+        AddJump: { duration: 0.35, jumpPower: 0.6, ease: 'OutQuad' },
+        RemoveTween: { duration: 0.3, jumpPower: 0.9, ease: 'OutQuad' },
+      },
+      {
+        type: 'RepetebleActivator',
+        UpdateType: 'Frame',
+        activateDelay: every,
+        Interact: { activate: [s.call(path + '/Meals', 'Add', component='SpawnAndStack')] },
+      },
+    ], position=[0.35, 0.85, 0]),
+    s.object('Pick Zone', [
+      s.boxCollider([1.3, 2, 1.3], [0, 1, 0], trigger=true),
+      {
+        type: 'OnTriggerStayActivator',
+        StayActivateTimeDelay: 0.15,
+        CheckTags: [
+          { tags: tag, OnActivate: [s.call(path + '/Meals', 'GiveToCarry', component='SpawnAndStack', carried=true)] }
+          for tag in [playerTag, ['Tags/Delivering'], ['Tags/Supplying']]
+        ],
+      },
+    ], [
+      s.object('Mark', [s.meshRenderer('models/floorMark', tint=p.sun, castShadows=false)], scale=[1.0, 1, 1.0]),
+    ], position=[0, 0, 1.0]),
+    s.object('Sign', [{ type: 'WorldText', text: '🍳', fontSize: 56, offset: [0, 1.7, 0] }]),
   ], position=position, rotation=[0, yaw, 0]);
 
 // The reception pad of a zone that the player runs: standing on it while a hobo waits at the
@@ -158,6 +231,7 @@ local reception(zonePath, path, position) =
   s.object('Reception', [
     { type: 'EventActivator', config: 'Configs/Zones/Reception', AutoReset: true, Event: zonePath,
       FreeRoomsCount: path + '/Label' },
+    { type: 'MaterialProgressBar', directedActivator: path, sliderSprite: path + '/Disc' },
     s.boxCollider([2.2, 2, 2.2], [0, 1, 0], trigger=true),
     onPlayerStay([s.call(path, 'Add', 'EventActivator', carried=true)], 0.05),
     {
@@ -235,10 +309,16 @@ local sleepingAt = [4.8, 0, 5.5];
   // What else the showers' pad calls where they have a towel shelf: it comes full.
   stockTowels:: [s.call('Shower/Towel Shelf/Stack', 'Add', 'SpawnAndStack', arg=6)],
 
+  // What else the kitchen's pad calls where it serves meals: the counter comes stocked.
+  stockMeals:: [s.call('Kitchen/Meal Counter/Stack', 'Add', 'SpawnAndStack', arg=6)],
+
   // West wall, south: a serving counter with a stove, and two tables with soup, each with a
   // stool to sit and eat on. With `cook`, a hired cook hands each meal over in front of the
-  // counter.
-  kitchen(cook=false)::
+  // counter. With `meals`, every visitor first takes a meal from a small counter by the door,
+  // against the south wall, and nobody is let in while it is empty; the stove by the north
+  // wall cooks more, which the player carries over. With `courier` (its name) a hired courier
+  // does it too, throwing what it cannot set out into the bin outside the south wall.
+  kitchen(cook=false, meals=false, courier=null)::
     local servedFrom(n) = if cook then 'Kitchen/Serving ' + n else null;
     zone('Kitchen', '🍲 Kitchen', p.coral, p.floorKitchen, kitchenAt, [6.4, 4.8], 'east', ['south', 'north'],
          queue=[[-0.9, 0, -0.4], [-0.9, 0, -1.2], [-0.9, 0, -2.0], [-0.9, 0, -2.8]],
@@ -256,7 +336,23 @@ local sleepingAt = [4.8, 0, 5.5];
          ] + (if cook then [
                 servingSpot('Kitchen/Serving 1', 'Serving 1', [-0.15, 0, -1.1]),
                 servingSpot('Kitchen/Serving 2', 'Serving 2', [-0.15, 0, 1.1]),
-              ] else [])),
+              ] else [])
+         + (if meals then [
+              dispenser('Kitchen/Meal Counter', 'Meal Counter', [2.65, 0, -1.8], 0, 'Meal', 'Kitchen', sign='🍽️',
+                        mark=p.sun, model='models/meal_counter', size=[1.0, 0.6], stackHeight=0.85, spacing=0.48,
+                        standSize=1.3, courier=courier),
+              stove('Kitchen/Stove', [2.5, 0, 1.8], south, 3),
+            ] else [])
+         + (if courier != null then [
+              // A small bin outside the south wall, and the spot beside it from which the courier throws.
+              s.object('Bin', [
+                s.meshRenderer('models/trash_bin'),
+                s.boxCollider([1.3, 0.9, 0.9], [0, 0.45, 0]),
+                { type: 'NavObstacle' },
+              ], position=[2.2, 0, -3.3], scale=[0.6, 0.6, 0.6]),
+              s.object('Bin Spot', position=[3.0, 0, -3.3]),
+            ] else []),
+         shelves=if meals then ['Meal Counter'] else []),
 
   // West wall, middle: a tall shelf of folded clothes against the wall and two racks of
   // hanging ones, each with a spot in front of it to try things on.
@@ -336,7 +432,7 @@ local sleepingAt = [4.8, 0, 5.5];
 
   // The shelter's hobos' side: the zones in route order, the tips collector, and every zone;
   // `cook` and `towelShelf` as for the kitchen and the showers.
-  all(cook=false, towelShelf=false)::
+  all(cook=false, towelShelf=false, meals=false, courier=null)::
     [
       s.object('Zones', [{ type: 'EventManager', EventsList: $.route }]),
       s.object(tips, [{
@@ -344,5 +440,5 @@ local sleepingAt = [4.8, 0, 5.5];
         moneyJumpValues: { duration: 0.5, jumpPower: 1.5, ease: 'OutQuad' },
         speed: 14,
       }]),
-    ] + $.kitchen(cook) + $.shower(towelShelf) + $.barbershop() + $.wardrobe() + $.sleeping(),
+    ] + $.kitchen(cook, meals, courier) + $.shower(towelShelf) + $.barbershop() + $.wardrobe() + $.sleeping(),
 }

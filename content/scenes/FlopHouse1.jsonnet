@@ -36,7 +36,7 @@ local unlocked = [
   pads.furniture('Bench', 'models/bench', [-5.5, 0, -5], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Plant', 'models/plant', [-6.5, 0, -10.5], size=[0.7, 1.2, 0.7]),
   money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1.5, active=false),
-] + zones.all(cook=true, towelShelf=true);
+] + zones.all(cook=true, towelShelf=true, meals=true);
 
 local sequence = [
   // Buying the bench also ends the first steps, for a player who skipped the money too.
@@ -52,7 +52,8 @@ local sequence = [
   hints.onPad(pads.buyPad('Beds Pad', 120, [0.9, 0, 5.6], '🛏️', showPoints=['Sleeping Area/More Beds'],
                           extraActions=zones.pad('Sleeping Area/More Beds')),
               hints.padHint('Beds Pad', 'Add two more beds', '🛏️', reward=60)),
-  hints.onPad(pads.buyPad('Kitchen Pad', 200, [-0.9, 0, -0.1], '🍲', showPoints=['Kitchen'], extraActions=zones.pad('Kitchen')),
+  hints.onPad(pads.buyPad('Kitchen Pad', 200, [-0.9, 0, -0.1], '🍲', showPoints=['Kitchen'],
+                          extraActions=zones.pad('Kitchen') + zones.stockMeals),
               hints.padHint('Kitchen Pad', 'Open a kitchen', '🍲', reward=80)),
   hints.onPad(pads.buyPad('Shower Pad', 300, [-0.9, 0, 8], '🚿', showPoints=['Shower'], extraActions=zones.pad('Shower') + zones.stockTowels),
               hints.padHint('Shower Pad', 'Open the showers', '🚿', reward=100)),

@@ -13,8 +13,8 @@ IObjectGetter* UniversalDeliveryActor::Sink() const {
 
 void UniversalDeliveryActor::OnCreated() {
   TakeBody();
-  _itemsGetLogic = ItemsGetLogic;
-  _itemPutLogic = ItemPutLogic;
+  _itemsGetLogic = worker_body::Playing<IObjectGiver>(ItemsGetLogic);
+  _itemPutLogic = worker_body::Playing<IObjectGetter>(ItemPutLogic);
 }
 
 void UniversalDeliveryActor::OnStart() {
