@@ -36,7 +36,7 @@ local unlocked = [
   pads.furniture('Bench', 'models/bench', [-5.5, 0, -5], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Plant', 'models/plant', [-6.5, 0, -10.5], size=[0.7, 1.2, 0.7]),
   money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1.5, active=false),
-] + zones.all(cook=true, towelShelf=true, meals=true);
+] + zones.all(cook=true, towelShelf=true, meals=true, courier='Courier');
 
 local sequence = [
   // Buying the bench also ends the first steps, for a player who skipped the money too.
@@ -69,6 +69,13 @@ local sequence = [
 // A cook at the kitchen counter, and a supplier stocking the showers' towel shelf from the
 // laundry table.
 + workers.hire('Cook', 'Server', 300, [-2.5, 0, -7], [-4.95, 0, -0.1], fields={ Rooms: ['Kitchen'] }, workTag='Serving')
+// A courier who carries meals from the stove to the counter whenever it has run out.
++ workers.hire('Courier', 'Courier', 300, [-2.5, 0, -7], [-1.2, 0, 0.9], fields={
+  Rooms: ['Kitchen'],
+  ItemsGetPoint: 'Kitchen/Stove/Pick Zone',
+  TrashCanPoint: 'Kitchen/Bin Spot',
+  WorkingTag: 'Tags/Delivering',
+})
 + workers.hire('Towel Supplier', 'Supplier', 350, [-0.6, 0, 11.6], [1.2, 0, 11.4],
                fields={ Rooms: ['Shower'], StoragePoint: 'Laundry Table/Pick Zone' },
                more=[{ type: 'Tags', _tags: ['Tags/Supplying'] }]) + [
@@ -85,6 +92,7 @@ local sequence = [
     pads.stage('West Cleaner Pad'),
     pads.stage('East Cleaner Pad'),
     pads.stage('Cook Pad'),
+    pads.stage('Courier Pad'),
     pads.stage('Towel Supplier Pad'),
   ]),
 ];

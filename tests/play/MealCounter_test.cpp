@@ -1,7 +1,9 @@
 // The kitchen's meal counter in the first shelter: every hobo let into the kitchen takes a meal
 // from it on the way to a stool, nobody is let in while it is empty, the player carries meals
-// over from the stove.
+// over from the stove, and a hired courier brings them once it has run out.
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include "game/economy/buy_pads/BuyController.h"
 #include "game/economy/carry/Carry.h"
@@ -79,6 +81,23 @@ TEST_F(MealCounter, BuyingTheKitchenStocksItAndEachHoboLetInTakesAMealUntilItRun
   Step(30);
   EXPECT_FALSE(Eating()) << "it ran out, and the kitchen stops";
   EXPECT_FALSE(zone().actorQueue.empty()) << "while hobos wait at its door";
+}
+
+TEST_F(MealCounter, AHiredCourierRefillsItFromTheStoveOnceItHasRunOut) {
+  BootShipped("FlopHouse1");
+  Restore("Kitchen Pad");
+  ASSERT_TRUE(StepUntil([&] { return counter().Count() == 0; }, 300)) << "six hobos take six meals";
+  EXPECT_TRUE(point().isInactive) << "the empty counter asks for a courier";
+  const engine::Vec3 playerAt = Player().transform().position();
+  Restore("Courier Pad");
+  ASSERT_TRUE(Active("Courier"));
+  auto& load = *Find("Courier").GetComponent<game::Carry>();
+  ASSERT_TRUE(StepUntil([&] { return load.count() == 3; }, 30)) << "it fills up at the stove";
+  ASSERT_TRUE(StepUntil([&] { return counter().Count() == 3; }, 30)) << "and hands its whole load over";
+  EXPECT_TRUE(load.isEmpty());
+  EXPECT_FALSE(point().isInactive);
+  ASSERT_TRUE(StepUntil([&] { return Eating(); }, 30)) << "the kitchen runs again";
+  EXPECT_LT(glm::distance(Player().transform().position(), playerAt), 0.5f) << "without the player";
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ IObjectGetter* UniversalDeliveryActor::Sink() const {
 
 void UniversalDeliveryActor::OnCreated() {
   TakeBody();
-  _itemsGetLogic = worker_body::Playing<IObjectGiver>(ItemsGetLogic);
-  _itemPutLogic = worker_body::Playing<IObjectGetter>(ItemPutLogic);
+  _itemsGetLogic = ItemsGetLogic;
+  _itemPutLogic = ItemPutLogic;
 }
 
 void UniversalDeliveryActor::OnStart() {

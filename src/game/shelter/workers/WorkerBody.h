@@ -6,7 +6,6 @@
 #include "engine/async/Task.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 class Animator;
@@ -50,18 +49,6 @@ engine::Task WhenFull(engine::Component& worker, engine::Handle<Carry> carry, co
 
 void AddTag(engine::Component& worker, const std::shared_ptr<Tag>& tag);
 void RemoveTag(engine::Component& worker, const std::shared_ptr<Tag>& tag);
-
-/// The component that plays `Role` for a reference: the one referenced when it does, else the
-/// first on its object that does. Scenes name an object, whose first component may be another.
-template <typename Role>
-engine::Handle<engine::Component> Playing(const engine::Handle<engine::Component>& named) {
-  engine::Component* component = named.Get();
-  if (component == nullptr || dynamic_cast<Role*>(component) != nullptr) return named;
-  for (const auto& other : component->object().components()) {
-    if (dynamic_cast<Role*>(other.get()) != nullptr) return engine::Handle<engine::Component>(other.get());
-  }
-  return named;
-}
 
 }  // namespace worker_body
 }  // namespace game
