@@ -124,6 +124,8 @@ local sign(text, colour) = s.object('Sign', [{
         type: 'TrashCan',
         EndPosition: 'Towel Basket/Inside',
         Area: 'Shower',
+        Filter: true,
+        Tags: ['Tags/Towel'],
         DestroyDelay: 0.4,
       },
     ], [

@@ -49,8 +49,9 @@ local taserPad(name, path, onFilled, onEnter, onExit, ticks=30, position=null) =
     ],
 
   // Fire fittings for a room: flames and an extinguishing pad, both hidden until the fire
-  // starts. `path` is the fittings' own scene path (under the room).
-  fireFittings(path, position=[0, 0, 0])::
+  // starts. `path` is the fittings' own scene path (under the room); `padAt` is where the pad
+  // lies from the flames.
+  fireFittings(path, position=[0, 0, 0], padAt=[0, 0, -2])::
     s.object('Fire', [
       {
         type: 'Interact',
@@ -68,7 +69,7 @@ local taserPad(name, path, onFilled, onEnter, onExit, ticks=30, position=null) =
         s.call(path, 'EndIncident', 'RoomFireController'),
         s.call(path + '/Flames', 'SetActive', arg=false),
         s.call(path + '/Extinguish', 'SetActive', arg=false),
-      ], ticks=40, fillColour=p.sky, position=[0, 0, -2], children=[
+      ], ticks=40, fillColour=p.sky, position=padAt, children=[
         s.object('Label', [{ type: 'WorldText', text: 'Put out the fire', fontSize: 36, colour: p.white, plateColour: p.coral, offset: [0, 1.4, 0] }]),
       ]) + { active: false },
     ], position=position),

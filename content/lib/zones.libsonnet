@@ -70,6 +70,7 @@ local station(path, name, position, yaw, kind, pose, model=null, modelYaw=0, ser
       { type: 'ParticleEmitter', colour: p.floorShower, endColour: '#FFFFFF00', count: 14, speed: 2.5, gravity: -3, lifetime: 0.6 },
       { type: 'AudioSource', clip: 'whoosh', volume: 0.5 },
       { type: 'ClearingProvider', clearType: 'Clear' },
+      { type: 'MaterialProgressBar', directedActivator: path + '/Clearing Pad', sliderSprite: path + '/Clearing Pad/Disc' },
       s.boxCollider([1.8, 2, 1.8], [0, 1, 0], trigger=true),
       {
         type: 'OnTriggerStayActivator',
@@ -82,6 +83,8 @@ local station(path, name, position, yaw, kind, pose, model=null, modelYaw=0, ser
     ], [
       s.object('Mark', [{ type: 'WorldText', text: '🧽', fontSize: 64, offset: [0, 1.4, 0] }]),
       s.object('Rim', [s.meshRenderer('models/padRim', castShadows=false)], scale=[0.7, 1, 0.7]),
+      s.object('Disc', [s.meshRenderer('models/pad', castShadows=false) + { fill: 0, fillColour: p.teal }],
+               scale=[0.7, 1, 0.7]),
     ], active=false),
     s.object('Tip', [{
       type: 'ObjectDroper',
@@ -119,45 +122,115 @@ local panel(name, position, size, yaw=0) =
 // A shelf on the way to a zone's stations: every admitted hobo takes one `item` from it, and
 // nobody is admitted while it is empty. It holds six; the player, or a supplier at work,
 // standing in front of it puts carried items of that kind on it. `path` is its path in the scene.
-local dispenser(path, name, position, yaw, item, area) =
+//
+// With `courier` (the name of a courier hired for it), the shelf also closes its stop when the
+// last item is taken, which sends the courier for more, and opens it again when refilled; the
+// courier standing in front of it hands its whole load over at once. `model` is the shelf's
+// look, a piece of furniture of `size` (width, depth) whose top is `stackHeight` above the
+// floor, with its items `spacing` apart.
+local dispenser(path, name, position, yaw, item, area, sign='🧺', mark=p.floorShower, model='models/towelShelf',
+                size=[1.5, 0.9], stackHeight=0.55, spacing=0.6, standSize=1.6, courier=null) =
+  local stack = path + '/Stack';
+  local courierDrop = stack + '/Courier Drop';
   s.object(name, [
-    s.meshRenderer('models/towelShelf'),
-    s.boxCollider([1.5, 0.6, 0.9], [0, 0.3, 0]),
+    s.meshRenderer(model),
+    s.boxCollider([size[0], stackHeight, size[1]], [0, stackHeight / 2, 0]),
     { type: 'NavObstacle' },
   ], [
     s.object('Stack', [
       { type: 'ConnectController' },
-      { type: 'OneObjectSpawner', spawnObject: 'Items/' + item, spawnPoint: path + '/Stack' },
+      { type: 'OneObjectSpawner', spawnObject: 'Items/' + item, spawnPoint: stack },
       {
         type: 'SpawnAndStack',
         Size: { x: 2, y: 3, z: 1 },
-        Offset: [0.6, 0.13, 0.5],
+        Offset: [spacing, 0.13, 0.5],
         Area: area,
         Filter: true,
         FilterTags: ['Tags/' + item],
         AddJump: { duration: 0.35, jumpPower: 0.6, ease: 'OutQuad' },
         RemoveTween: { duration: 0.3, jumpPower: 0.9, ease: 'OutQuad' },
       },
-      { type: 'ObjectDispenserPreEventPoint', StackManager: path + '/Stack', target: path + '/Stand' },
-    ], position=[0, 0.55, 0]),
+      { type: 'ObjectDispenserPreEventPoint', StackManager: stack, target: path + '/Stand' }
+      + (if courier != null then { isInactive: true } else {}),
+    ] + (if courier != null then [{
+           type: 'StackEvents',
+           OnEmptied: [s.call(stack, 'SetDisactivated', 'ObjectDispenserPreEventPoint'),
+                       s.call(courier, 'GoToNextPoint', 'DeliveryActor')],
+           OnRefilled: [s.call(stack, 'SetActivated', 'ObjectDispenserPreEventPoint')],
+         }] else []), (if courier != null then [
+      // Takes the courier's items one by one and sets each on the stack.
+      s.object('Courier Drop', [{
+        type: 'ObjectGetter',
+        Filter: true,
+        Tags: ['Tags/' + item],
+        Area: area,
+        ObjectAction: [s.call(stack, 'AddToStack', 'SpawnAndStack', carried=true)],
+      }]),
+    ] else []), position=[0, stackHeight, 0]),
     // Where the hobo stands to take an item, and where items are put on the shelf.
     s.object('Stand', [
-      s.boxCollider([1.6, 2, 1.6], [0, 1, 0], trigger=true),
+      s.boxCollider([standSize, 2, standSize], [0, 1, 0], trigger=true),
       onPlayerStay([], 0.2) + {
         CheckTags: [
-          { tags: tag, OnActivate: [s.call(path + '/Stack', 'AddFromCarry', 'SpawnAndStack', carried=true)] }
+          { tags: tag, OnActivate: [s.call(stack, 'AddFromCarry', 'SpawnAndStack', carried=true)] }
           for tag in [playerTag, ['Tags/Supplying']]
-        ],
+        ] + (if courier != null then [{
+               tags: ['Tags/Delivering'],
+               OnActivate: [s.call(courierDrop, 'AddFromCarry', 'ObjectGetter', carried=true) for _ in std.range(1, 6)],
+             }] else []),
       },
     ], [
-      s.object('Mark', [s.meshRenderer('models/floorMark', tint=p.floorShower, castShadows=false)], scale=[1.3, 1, 1.3]),
+      s.object('Mark', [s.meshRenderer('models/floorMark', tint=mark, castShadows=false)], scale=[standSize - 0.3, 1, standSize - 0.3]),
     ], position=[0, 0, 1.0]),
     s.object('Sign', [{
       type: 'WorldText',
-      text: '🧺',
+      text: sign,
       fontSize: 56,
       offset: [0, 1.6, 0],
     }]),
+  ], position=position, rotation=[0, yaw, 0]);
+
+// The kitchen's stove, where meals are cooked one after another beside the pot, up to six; the
+// player, a courier at work or a supplier standing in front of it picks them up. `path` is its
+// path in the scene.
+local stove(path, position, yaw, every) =
+  s.object('Stove', [
+    s.meshRenderer('models/stove'),
+    s.boxCollider([1.4, 0.85, 0.6], [0, 0.425, 0]),
+    { type: 'NavObstacle' },
+  ], [
+    s.object('Meals', [
+      { type: 'ConnectController' },
+      { type: 'OneObjectSpawner', spawnObject: 'Items/Meal', spawnPoint: path + '/Meals' },
+      {
+        type: 'SpawnAndStack',
+        Size: { x: 1, y: 3, z: 2 },
+        Offset: [0.5, 0.12, 0.3],
+        Area: 'Kitchen',
+        AddJump: { duration: 0.35, jumpPower: 0.6, ease: 'OutQuad' },
+        RemoveTween: { duration: 0.3, jumpPower: 0.9, ease: 'OutQuad' },
+      },
+      {
+        type: 'RepetebleActivator',
+        UpdateType: 'Frame',
+        activateDelay: every,
+        Interact: { activate: [s.call(path + '/Meals', 'Add', component='SpawnAndStack')] },
+      },
+    ], position=[0.35, 0.85, 0]),
+    s.object('Pick Zone', [
+      s.boxCollider([1.3, 2, 1.3], [0, 1, 0], trigger=true),
+      {
+        type: 'OnTriggerStayActivator',
+        StayActivateTimeDelay: 0.15,
+        CheckTags: [
+          { tags: tag, OnActivate: [s.call(path + '/Meals', 'GiveToCarry', component='SpawnAndStack', carried=true)] }
+          for tag in [playerTag, ['Tags/Delivering'], ['Tags/Supplying']]
+        ],
+      },
+    ], [
+      s.object('Mark', [s.meshRenderer('models/floorMark', tint=p.sun, castShadows=false)], scale=[1.0, 1, 1.0]),
+    ], position=[0, 0, 1.0]),
+    s.object('Sign', [{ type: 'WorldText', text: '🍳', fontSize: 56, offset: [0, 1.7, 0] }]),
   ], position=position, rotation=[0, yaw, 0]);
 
 // The reception pad of a zone that the player runs: standing on it while a hobo waits at the
@@ -166,6 +239,7 @@ local reception(zonePath, path, position) =
   s.object('Reception', [
     { type: 'EventActivator', config: 'Configs/Zones/Reception', AutoReset: true, Event: zonePath,
       FreeRoomsCount: path + '/Label' },
+    { type: 'MaterialProgressBar', directedActivator: path, sliderSprite: path + '/Disc' },
     s.boxCollider([2.2, 2, 2.2], [0, 1, 0], trigger=true),
     onPlayerStay([s.call(path, 'Add', 'EventActivator', carried=true)], 0.05),
     {
@@ -298,7 +372,7 @@ local looks = {
 // its reception pad (when the player admits its hobos), and the trigger over the room that
 // gathers the room's tips as the player walks in. They are hidden until the room first opens.
 // All positions are in the shelter's coordinates.
-local fittings(kind, zonePath, roomAt, size, stack, receptionAt) =
+local fittingsOf(kind, zonePath, roomAt, size, stack, receptionAt, extras=[]) =
   local at = zonePath + '/Fittings';
   s.object('Fittings', [], [
     money.moneyStack('Money', 'FlopHouse1' + kind, stack, at=at + '/Money'),
@@ -311,7 +385,8 @@ local fittings(kind, zonePath, roomAt, size, stack, receptionAt) =
         CheckTags: [{ tags: playerTag, OnActivate: [s.call(tips, 'CollectTips', 'TipsCollector')] }],
       },
     ], position=roomAt),
-  ] + (if receptionAt != null then [reception(zonePath, at + '/Reception', receptionAt)] else []), active=false);
+  ] + (if receptionAt != null then [reception(zonePath, at + '/Reception', receptionAt)] else []) + extras,
+  active=false);
 
 // A zone and its room. `kind` names the zone (`kind + ' Zone'`); `root` is the room's path in
 // its scene or template, `look` what it looks like and `colour` the plate of its sign. `queue` are the queue places front
@@ -319,9 +394,11 @@ local fittings(kind, zonePath, roomAt, size, stack, receptionAt) =
 // hobos by itself), all in the shelter's coordinates; the room stands at `roomAt`. `stations`
 // are made by `station` from paths within the room; `furniture` are the room's other pieces,
 // `shelves` the dispensers among them. The zone's fittings stand apart from the room (see
-// `fittings`), so that an upgrade that replaces the room keeps them.
+// `fittingsOf`), so that an upgrade that replaces the room keeps them; `fittings` are more
+// pieces among them (in the shelter's coordinates), and `stops` the paths of the stops among
+// those that the room's visitors pass on their way in.
 local zone(kind, root, look, colour, roomAt, size, open, sides, queue, stack, stations, furniture, receptionAt=null,
-           shelves=[]) =
+           shelves=[], fittings=[], stops=[]) =
   local zonePath = kind + ' Zone';
   local stationPaths = [root + '/' + st.name for st in stations];
   [
@@ -334,12 +411,13 @@ local zone(kind, root, look, colour, roomAt, size, open, sides, queue, stack, st
     }], [
       s.object('Place ' + (i + 1), [{ type: 'Point' }], position=queue[i], rotation=[0, 180, 0])
       for i in std.range(0, std.length(queue) - 1)
-    ] + [fittings(kind, zonePath, roomAt, size, stack, receptionAt)]),
+    ] + [fittingsOf(kind, zonePath, roomAt, size, stack, receptionAt, fittings)]),
     rooms.room(look.name, size, roomAt, look.floor, look.title, colour, open=open, sides=sides, components=[
       { type: 'RoomController', config: 'Configs/Zones/RoomIncome', Level: look.level, variation: look.variation,
         Event: zonePath, EventPoints: stationPaths, CameraPoint: root + '/Camera Point',
         OnOpen: [s.call(zonePath + '/Fittings', 'SetActive', arg=true)] }
-      + (if shelves != [] then { PreEventPoints: [root + '/' + shelf + '/Stack' for shelf in shelves] } else {}),
+      + (if shelves != [] || stops != [] then
+           { PreEventPoints: [root + '/' + shelf + '/Stack' for shelf in shelves] + stops } else {}),
       { type: 'RoomTipsSetupController', config: 'Configs/Zones/RoomTips', _objectDropers: [p + '/Tip' for p in stationPaths] },
     ], children=furniture + look.decor + stations + [
       // What the camera looks at when the room is shown for an upgrade: south of its middle,
@@ -349,6 +427,8 @@ local zone(kind, root, look, colour, roomAt, size, open, sides, queue, stack, st
   ];
 
 local kitchenAt = [-4.8, 0, -0.1];
+local kitchenFittings = 'Kitchen Zone/Fittings';
+local mealCounter = kitchenFittings + '/Meal Counter';
 local wardrobeAt = [-4.8, 0, 4.65];
 local showerAt = [-4.8, 0, 9.5];
 local barberAt = [4.8, 0, 0];
@@ -385,10 +465,19 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
   // What else the showers' pad calls where they have a towel shelf: it comes full.
   stockTowels(root='Shower'):: [s.call(root + '/Towel Shelf/Stack', 'Add', 'SpawnAndStack', arg=6)],
 
-  // West wall, south: a serving counter with a stove, and tables with soup, each with a stool
-  // to sit and eat on. With `cook`, a hired cook hands each meal over in front of the counter;
-  // with `fire`, the kitchen can catch fire (its fire fittings stand by the east wall).
-  kitchen(cook=false, look=looks.Kitchen.base, root=null, fire=false)::
+  // What else the kitchen's pad calls where it serves meals: the counter comes stocked.
+  stockMeals:: [s.call(mealCounter + '/Stack', 'Add', 'SpawnAndStack', arg=6)],
+
+  // West wall, south: a serving counter, and tables with soup, each with a stool to sit and
+  // eat on. With `cook`, a hired cook hands each meal over in front of the counter; with
+  // `fire`, the kitchen can catch fire (at its stove). With `meals`, every visitor first takes
+  // a meal from a small counter by the door, against the south wall, and nobody is let in while
+  // it is empty; the stove by the north wall cooks more, which the player carries over. With
+  // `courier` (its name) a hired courier does it too, throwing what it cannot set out into the
+  // bin outside the south wall. The meal counter, the stove and the bin are the zone's
+  // fittings: they stay while an upgrade replaces the room, and the counter's stop goes over
+  // to the new room.
+  kitchen(cook=false, look=looks.Kitchen.base, root=null, fire=false, meals=false, courier=null)::
     local at = if root == null then look.name else root;
     local zs = row(look.stations, 1.1, 1.5);
     local servedFrom(n) = if cook then at + '/Serving ' + n else null;
@@ -410,7 +499,26 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
                 servingSpot(at + '/Serving ' + (i + 1), 'Serving ' + (i + 1), [-0.15, 0, zs[i]])
                 for i in std.range(0, std.length(zs) - 1)
               ] else [])
-         + (if fire then [incidents.fireFittings(at + '/Fire', position=[2.4, 0, 0])] else [])),
+         // The fire breaks out on the stove; its pad lies in front, between the stove and the
+         // meal counter.
+         + (if fire then [incidents.fireFittings(at + '/Fire', position=[2.5, 0.85, 1.8], padAt=[-0.1, -0.85, -1.8])]
+            else []),
+         fittings=(if meals then [
+                     dispenser(mealCounter, 'Meal Counter', [-2.15, 0, -1.9], 0, 'Meal', 'Kitchen', sign='🍽️',
+                               mark=p.sun, model='models/meal_counter', size=[1.0, 0.6], stackHeight=0.85, spacing=0.48,
+                               standSize=1.3, courier=courier),
+                     stove(kitchenFittings + '/Stove', [-2.3, 0, 1.7], south, 3),
+                   ] else [])
+                  + (if courier != null then [
+                       // A small bin outside the south wall, and the spot beside it from which the courier throws.
+                       s.object('Bin', [
+                         s.meshRenderer('models/trash_bin'),
+                         s.boxCollider([1.3, 0.9, 0.9], [0, 0.45, 0]),
+                         { type: 'NavObstacle' },
+                       ], position=[-2.6, 0, -3.4], scale=[0.6, 0.6, 0.6]),
+                       s.object('Bin Spot', position=[-1.8, 0, -3.4]),
+                     ] else []),
+         stops=if meals then [mealCounter + '/Stack'] else []),
 
   // West wall, middle: a tall shelf of folded clothes against the wall and two racks of
   // hanging ones, each with a spot in front of it to try things on.
@@ -509,9 +617,10 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
   // The first shelter's zones, with each room under its upgrade anchor ("Kitchen Upgrades",
   // ...), which holds the levels its upgrade pads offer; `cook` and `towelShelf` as for
   // `all`. The rooms' paths are `rooms`; list `savers` in the shelter's save controller.
-  upgradable(cook=false, towelShelf=false, fire=false)::
+  upgradable(cook=false, towelShelf=false, fire=false, meals=false, courier=null)::
     $.collector() + std.flattenArrays([
-      local pieces = $.pieces(kind, cook, towelShelf, looks[kind].base, anchorName(kind) + '/' + kind, fire);
+      local pieces = $.pieces(kind, cook, towelShelf, looks[kind].base, anchorName(kind) + '/' + kind, fire, meals,
+                              courier);
       [
         pieces[0],
         upgrades.anchor(anchorName(kind), pieces[1] + { position: [0, 0, 0] }, [
@@ -529,8 +638,8 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
   anchors:: { [kind]: anchorName(kind) for kind in upgradableKinds },
 
   // The pieces of one zone of the first shelter by its kind, in the `look` given.
-  pieces(kind, cook, towelShelf, look, root, fire=false)::
-    if kind == 'Kitchen' then $.kitchen(cook, look, root, fire)
+  pieces(kind, cook, towelShelf, look, root, fire=false, meals=false, courier=null)::
+    if kind == 'Kitchen' then $.kitchen(cook, look, root, fire, meals, courier)
     else if kind == 'Shower' then $.shower(towelShelf, look, root)
     else if kind == 'Barbershop' then $.barbershop(look, root)
     else if kind == 'Wardrobe' then $.wardrobe(look, root)

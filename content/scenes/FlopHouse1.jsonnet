@@ -38,7 +38,7 @@ local unlocked = [
   pads.furniture('Bench', 'models/bench', [-5.5, 0, -5], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Plant', 'models/plant', [-6.5, 0, -10.5], size=[0.7, 1.2, 0.7]),
   money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1.5, active=false),
-] + zones.upgradable(cook=true, towelShelf=true, fire=true);
+] + zones.upgradable(cook=true, towelShelf=true, fire=true, meals=true, courier='Courier');
 
 // Once the rooms are staffed, each room can be upgraded twice: a paid upgrade pad, standing
 // where the room's own pad stood, opens the chooser of three new looks for that room.
@@ -93,7 +93,7 @@ local sequence = [
                           extraActions=zones.pad('More Beds')),
               hints.padHint('Beds Pad', 'Add two more beds', '🛏️', reward=60)),
   hints.onPad(pads.buyPad('Kitchen Pad', 200, [-0.9, 0, -0.1], '🍲', showPoints=[zones.rooms.Kitchen],
-                          extraActions=zones.pad('Kitchen', zones.rooms.Kitchen)),
+                          extraActions=zones.pad('Kitchen', zones.rooms.Kitchen) + zones.stockMeals),
               hints.padHint('Kitchen Pad', 'Open a kitchen', '🍲', reward=80)),
   hints.onPad(pads.buyPad('Shower Pad', 300, [-0.9, 0, 8], '🚿', showPoints=[zones.rooms.Shower],
                           extraActions=zones.pad('Shower', zones.rooms.Shower) + zones.stockTowels(zones.rooms.Shower)),
@@ -112,6 +112,13 @@ local sequence = [
 // A cook at the kitchen counter, and a supplier stocking the showers' towel shelf from the
 // laundry table.
 + workers.hire('Cook', 'Server', 300, [-2.5, 0, -7], [-4.95, 0, -0.1], fields={ Rooms: [zones.rooms.Kitchen] }, workTag='Serving')
+// A courier who carries meals from the stove to the counter whenever it has run out.
++ workers.hire('Courier', 'Courier', 300, [-2.5, 0, -7], [-1.2, 0, 0.9], fields={
+  Rooms: [zones.rooms.Kitchen],
+  ItemsGetPoint: 'Kitchen Zone/Fittings/Stove/Pick Zone',
+  TrashCanPoint: 'Kitchen Zone/Fittings/Bin Spot',
+  WorkingTag: 'Tags/Delivering',
+})
 + workers.hire('Towel Supplier', 'Supplier', 350, [-0.6, 0, 11.6], [1.2, 0, 11.4],
                fields={ Rooms: [zones.rooms.Shower], StoragePoint: 'Laundry Table/Pick Zone' },
                more=[{ type: 'Tags', _tags: ['Tags/Supplying'] }])
@@ -129,6 +136,7 @@ local sequence = [
     pads.stage('West Cleaner Pad'),
     pads.stage('East Cleaner Pad'),
     pads.stage('Cook Pad'),
+    pads.stage('Courier Pad'),
     pads.stage('Towel Supplier Pad'),
   ] + [pads.stage(pad.name) for pad in upgradePads]),
 ];

@@ -344,10 +344,9 @@ TEST_F(FirstShelterTrouble, TheSchedulerStartsWithTheLastRoomAndAKitchenFireIsPu
   ASSERT_TRUE(StepUntil([&] { return fire.Activated; }, 3)) << "the countdown starts the fire";
   EXPECT_TRUE(Find("Kitchen/Fire/Flames").activeInHierarchy());
   EXPECT_TRUE(scheduler->Arrow->object().activeSelf());
-  // Up the aisle and into the kitchen north of its queue, then down between the stools and the
-  // door to the pad.
+  // Up the aisle and into the kitchen north of its queue, to the pad in front of the stove.
   const engine::Vec3 pad = Find("Kitchen/Fire/Extinguish").transform().position();
-  for (engine::Vec3 leg : {engine::Vec3{0, 0, 1.5f}, {-2.3f, 0, 1.5f}, pad}) WalkTo(leg);
+  for (engine::Vec3 leg : {engine::Vec3{0, 0, 0.5f}, {-2.0f, 0, 0.5f}, pad}) WalkTo(leg);
   ASSERT_TRUE(StepUntil([&] { return !fire.Activated; }, 30));
   Step(0.5);
   EXPECT_FALSE(Find("Kitchen/Fire/Flames").activeInHierarchy());

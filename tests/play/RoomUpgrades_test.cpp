@@ -11,9 +11,12 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "game/economy/buy_pads/BuyingManager.h"
+#include "game/economy/carry/Carry.h"
 #include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/stacks/StackManager.h"
 #include "game/kit/camera/CameraManager.h"
 #include "game/shelter/points/EventPoint.h"
+#include "game/shelter/points/ObjectDispenserPreEventPoint.h"
 #include "game/shelter/rooms/RoomController.h"
 #include "game/shelter/upgrades/RoomUpgradeController.h"
 #include "game/shelter/upgrades/UIUpgradeManager.h"
@@ -117,7 +120,7 @@ TEST_F(RoomUpgrades, ThePaidPadOpensTheCardsAndTheTakenLookServesAndIsThereAgain
   EXPECT_TRUE(ServedInTheKitchen(90)) << "hobos are served in the new room";
   EXPECT_TRUE(Find("Kitchen Zone/Fittings/Money").activeInHierarchy()) << "the zone's stack stayed";
   auto* canteen = Find("Kitchen Upgrades/Canteen").GetComponent<game::RoomController>();
-  EXPECT_EQ(canteen->Workers.size(), 2u) << "the cook and the west cleaner moved over";
+  EXPECT_EQ(canteen->Workers.size(), 3u) << "the cook, the courier and the west cleaner moved over";
   for (const auto& worker : canteen->Workers) {
     ASSERT_NE(worker.Get(), nullptr);
     EXPECT_EQ(
@@ -134,6 +137,43 @@ TEST_F(RoomUpgrades, ThePaidPadOpensTheCardsAndTheTakenLookServesAndIsThereAgain
   Step(8);
   EXPECT_FALSE(ChooserOpen()) << "the restored pad asks nothing of a room already upgraded";
   EXPECT_TRUE(ServedInTheKitchen(90)) << "and the restored room serves";
+}
+
+TEST_F(RoomUpgrades, TheMealCounterByTheDoorAndItsCourierServeTheNewKitchen) {
+  BootShipped("FlopHouse1");
+  BuyUpToTheKitchenUpgrade();
+  ASSERT_TRUE(Active("Courier")) << "the courier is hired before the upgrades";
+  ASSERT_TRUE(StandOn(kPad, 20));
+  ASSERT_TRUE(StepUntil([&] { return ChooserOpen(); }, 10));
+  TakeCard(1);
+  ASSERT_EQ(Current(), "Diner");
+  ASSERT_TRUE(
+      StepUntil([&] { return !ChooserOpen() && game::CameraManager::Instance(*world)->isFocused(); }, 5));
+
+  auto& stop =
+      *Find("Kitchen Zone/Fittings/Meal Counter/Stack").GetComponent<game::ObjectDispenserPreEventPoint>();
+  auto& meals = *stop.StackManager;
+  auto* diner = Find("Kitchen Upgrades/Diner").GetComponent<game::RoomController>();
+  auto* zone = Find("Kitchen Zone").GetComponent<game::Event>();
+  const engine::Handle<game::PreEventPoint> held(&stop);
+  EXPECT_EQ(std::count(diner->PreEventPoints.begin(), diner->PreEventPoints.end(), held), 1);
+  EXPECT_EQ(std::count(zone->PreEventPoints.begin(), zone->PreEventPoints.end(), held), 1)
+      << "visitors still pass the counter, once";
+
+  // The counter runs out while nobody carries meals to it, then the courier refills it.
+  ASSERT_TRUE(StepUntil([&] { return meals.Count() == 0; }, 300)) << "each visitor takes a meal";
+  auto& load = *Find("Courier").GetComponent<game::Carry>();
+  ASSERT_TRUE(StepUntil([&] { return meals.Count() > 0 && load.isEmpty(); }, 60))
+      << "the courier brings meals from the stove to the new kitchen's counter";
+  EXPECT_FALSE(stop.isInactive);
+  // A visitor served in the new look holds the meal it took on the way in.
+  ASSERT_TRUE(ServedInTheKitchen(60));
+  bool holdsMeal = false;
+  for (const auto& station : diner->EventPoints) {
+    if (station->ActorIsWorking && station->actor.Get() != nullptr)
+      holdsMeal = holdsMeal || station->actor->object().GetComponent<game::Carry>()->count() == 1;
+  }
+  EXPECT_TRUE(holdsMeal);
 }
 
 TEST_F(RoomUpgrades, AnUpgradePaidButNotChosenBeforeQuittingOpensTheCardsAgain) {

@@ -7,6 +7,7 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/World.h"
 #include "game/economy/money_stacks/MoneyStack.h"
+#include "game/economy/stacks/SpawnAndStack.h"
 #include "game/shelter/points/EventPoint.h"
 #include "game/shelter/points/PointWithActicator.h"
 #include "game/shelter/rooms/RoomController.h"
@@ -24,6 +25,12 @@ class ShelterZones : public support::GameFixture {
     }
     ASSERT_NE(found, nullptr) << room;
     found->GetComponent<game::RoomController>()->OpenRoom();
+    // The kitchen's pad also stocks its meal counter, without which nobody is let in.
+    if (room != "Kitchen") return;
+    for (auto* stack : world->FindAll<game::SpawnAndStack>()) {
+      engine::Transform* shelf = stack->transform().parent();
+      if (shelf != nullptr && shelf->object().name == "Meal Counter") stack->Add(6);
+    }
   }
   game::EventPoint& Station(const std::string& name) { return *Find(name).GetComponent<game::EventPoint>(); }
   template <typename Done>
@@ -53,17 +60,19 @@ TEST_F(ShelterZones, ABoughtRoomsFurnitureAndWallsAreOffTheWalkersFloor) {
 
 TEST_F(ShelterZones, HobosComeToAnOpenZoneAreServedAndPayIntoItsStack) {
   BootShipped("FlopHouse1");
-  Open("Kitchen");
-  auto* zone = Find("Kitchen Zone").GetComponent<game::Event>();
+  // The wardrobe sends hobos straight to its spots (the kitchen first hands out a meal, which
+  // pays nothing on the way in).
+  Open("Wardrobe");
+  auto* zone = Find("Wardrobe Zone").GetComponent<game::Event>();
   EXPECT_TRUE(zone->isOpened);
   auto* stack = zone->MoneyStack.Get();
   ASSERT_NE(stack, nullptr);
-  game::EventPoint& stool = Station("Stool 1");
-  ASSERT_TRUE(StepUntil([&] { return stool.ActorIsWorking; }, 40)) << "a hobo sits down to eat";
+  game::EventPoint& spot = Station("Fitting 1");
+  ASSERT_TRUE(StepUntil([&] { return spot.ActorIsWorking; }, 40)) << "a hobo tries clothes on";
   EXPECT_GE(stack->MoneyAmount, 1) << "the room paid when it sent the hobo";
   int before = stack->MoneyAmount;
-  ASSERT_TRUE(StepUntil([&] { return !stool.ActorIsWorking; }, 10));
-  EXPECT_GE(stack->MoneyAmount, before + 2) << "and again when the meal was over";
+  ASSERT_TRUE(StepUntil([&] { return !spot.ActorIsWorking; }, 20));
+  EXPECT_GE(stack->MoneyAmount, before + 2) << "and again when the fitting was over";
 }
 
 TEST_F(ShelterZones, AHiredCleanerCleansADirtyStationOnItsPad) {

@@ -23,9 +23,11 @@ class TowelShelf : public play::Steering {
     }
   }
   game::StackManager& shelf() {
-    auto points = world->FindAll<game::ObjectDispenserPreEventPoint>(true);
-    EXPECT_EQ(points.size(), 1u);
-    return *points.front()->StackManager;
+    for (auto* point : world->FindAll<game::ObjectDispenserPreEventPoint>(true)) {
+      if (point->transform().parent()->object().name == "Towel Shelf") return *point->StackManager;
+    }
+    ADD_FAILURE() << "no towel shelf";
+    return *world->FindAll<game::ObjectDispenserPreEventPoint>(true).front()->StackManager;
   }
   engine::Object& Root(const std::string& name) {
     for (engine::Transform* root : world->activeScene().roots()) {

@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// Makes the object stacks, their savers and sliders nameable by content.
+/// Makes the object stacks, their savers, sliders and event relays nameable by content.
 void RegisterStackTypes(engine::TypeRegistry& types);
 
 }  // namespace game

@@ -11,8 +11,13 @@ namespace {
 constexpr float kGlideSeconds = 0.5f;
 }
 
+ProgressCount* MaterialProgressBar::Pad() const {
+  if (ProgressActivator* plain = activator.Get()) return plain;
+  return directedActivator.Get();
+}
+
 void MaterialProgressBar::OnCreated() {
-  if (activator.Get() == nullptr || sliderSprite.Get() == nullptr) {
+  if (Pad() == nullptr || sliderSprite.Get() == nullptr) {
     world().Destroy(*this);
     return;
   }
@@ -20,7 +25,7 @@ void MaterialProgressBar::OnCreated() {
 }
 
 void MaterialProgressBar::OnEnabled() {
-  ProgressActivator* pad = activator.Get();
+  ProgressCount* pad = Pad();
   if (pad == nullptr || sliderSprite.Get() == nullptr || connected_) return;
   engine::Handle<engine::Thing> self(this);
   added_ = pad->onAdd.AddOwned(self, [this] { Add(); });
@@ -30,7 +35,7 @@ void MaterialProgressBar::OnEnabled() {
 
 void MaterialProgressBar::OnDisabled() {
   if (!connected_) return;
-  if (ProgressActivator* pad = activator.Get()) {
+  if (ProgressCount* pad = Pad()) {
     pad->onAdd.Remove(added_);
     pad->onReset.Remove(reset_);
   }
@@ -39,7 +44,7 @@ void MaterialProgressBar::OnDisabled() {
 }
 
 float MaterialProgressBar::CalculateTargetValue() const {
-  ProgressActivator* pad = activator.Get();
+  ProgressCount* pad = Pad();
   if (pad == nullptr || pad->MaxCapacity == 0) return 0;
   return static_cast<float>(pad->capacity()) / static_cast<float>(pad->MaxCapacity);
 }
@@ -64,6 +69,7 @@ void MaterialProgressBar::Add() {
 void MaterialProgressBar::Describe(engine::Schema<MaterialProgressBar>& bar) {
   bar.Base<engine::Component>()
       .Field("activator", &MaterialProgressBar::activator)
+      .Field("directedActivator", &MaterialProgressBar::directedActivator)
       .Field("sliderSprite", &MaterialProgressBar::sliderSprite)
       .Operation("Add", &MaterialProgressBar::Add)
       .Operation("ResetFill", &MaterialProgressBar::ResetFill)

@@ -5,16 +5,19 @@
 #include "engine/core/Signal.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
+#include "game/kit/activators/DirectedProgressActivator.h"
 #include "game/kit/activators/ProgressActivator.h"
 
 namespace game {
 
 /// Shows a progress pad's fullness as the fill of a renderer: the pad's surface tints from its
-/// front edge as it fills, gliding to each new count. Removes itself when created without its
-/// pad or renderer; a pad with a maximum of 0 shows empty.
+/// front edge as it fills, gliding to each new count. The pad is a plain one (`activator`) or
+/// one that passes on who stood on it (`directedActivator`: reception and clearing pads).
+/// Removes itself when created without a pad or renderer; a pad with a maximum of 0 shows empty.
 class MaterialProgressBar : public engine::Component {
  public:
   engine::Handle<ProgressActivator> activator;
+  engine::Handle<DirectedProgressActivator> directedActivator;
   engine::Handle<engine::MeshRenderer> sliderSprite;
 
   virtual void Add();
@@ -31,6 +34,9 @@ class MaterialProgressBar : public engine::Component {
   static void Describe(engine::Schema<MaterialProgressBar>& bar);
 
  private:
+  /// The count of whichever pad is shown.
+  ProgressCount* Pad() const;
+
   engine::TweenHandle tween_;
   engine::Connection added_;
   engine::Connection reset_;

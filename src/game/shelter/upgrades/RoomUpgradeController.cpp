@@ -1,9 +1,12 @@
 #include "game/shelter/upgrades/RoomUpgradeController.h"
 
+#include <algorithm>
+
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/framework/core/DiInstanceGenerator.h"
+#include "game/shelter/points/PreEventPoint.h"
 #include "game/shelter/rooms/RoomController.h"
 #include "game/shelter/workers/WorkerActor.h"
 #include "game/shelter/zones/Event.h"
@@ -64,7 +67,20 @@ void RoomUpgradeController::Upgrade(engine::Object* room, int index) {
   if (old != nullptr) workers = old->Workers;
   CurentRoomGameobject = engine::Handle<engine::Object>(room);
   RoomController* fresh = room != nullptr ? room->GetComponent<RoomController>() : nullptr;
-  if (fresh != nullptr) fresh->Event = event;
+  if (fresh != nullptr) {
+    fresh->Event = event;
+    // Stops that stand beside the old room outlive it (a room template cannot name them), so
+    // its successor serves them: visitors still pass them and workers still find them there.
+    if (old != nullptr) {
+      for (const auto& entry : old->PreEventPoints) {
+        PreEventPoint* stop = entry.Get();
+        if (stop == nullptr || stop->transform().IsChildOf(old->transform())) continue;
+        if (std::find(fresh->PreEventPoints.begin(), fresh->PreEventPoints.end(), entry) ==
+            fresh->PreEventPoints.end())
+          fresh->PreEventPoints.push_back(entry);
+      }
+    }
+  }
   for (const auto& handle : workers) {
     WorkerActor* worker = handle.Get();
     if (worker == nullptr) continue;

@@ -202,4 +202,21 @@ TEST(MaterialProgressBar, FillsFromThePadUnclampedInTheGlideAndEmptyForAMaximumO
   EXPECT_FALSE(std::isnan(renderer.fill));
 }
 
+TEST(MaterialProgressBar, ADirectedPadFillsAsItIsStoodOnAndEmptiesWhenItResets) {
+  SliderRig rig;
+  auto& renderer = rig.world.CreateObject("sprite").AddComponent<engine::MeshRenderer>();
+  auto& pad = rig.world.CreateObject("pad").AddComponent<game::DirectedProgressActivator>(
+      [](game::DirectedProgressActivator& made) { made.MaxCapacity = 4; });
+  rig.world.CreateObject("bar").AddComponent<game::MaterialProgressBar>([&](game::MaterialProgressBar& made) {
+    made.directedActivator = &pad;
+    made.sliderSprite = &renderer;
+  });
+  pad.Add(nullptr);
+  pad.Add(nullptr);
+  StepFor(rig.world, 0.6);
+  EXPECT_FLOAT_EQ(renderer.fill, 0.5f);
+  pad.ResetProgress();
+  EXPECT_FLOAT_EQ(renderer.fill, 0);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/economy/carry/Carry.h"
 #include "game/economy/carry/ObjectGetter.h"
 #include "game/economy/stacks/SpawnAndStack.h"
+#include "game/kit/tags/Tags.h"
 #include "game/shelter/points/ObjectDispenserPreEventPoint.h"
 
 namespace autoplay {
@@ -19,12 +20,32 @@ constexpr float kBody = 0.5f;
 constexpr double kRestSeconds = 40;
 constexpr double kResumeSeconds = 0.1;
 
-bool Takes(const game::ObjectGetter& getter, const game::Carry& carry) {
-  if (getter._isLocked || carry.CarryingTag == nullptr) return false;
+bool Takes(const game::ObjectGetter& getter, const std::shared_ptr<game::Tag>& kind) {
+  if (getter._isLocked || kind == nullptr) return false;
   if (!getter.Filter) return true;
   bool listed = std::any_of(getter.Tags.begin(), getter.Tags.end(),
-                            [&](const auto& tag) { return tag != nullptr && *tag == *carry.CarryingTag; });
+                            [&](const auto& tag) { return tag != nullptr && *tag == *kind; });
   return listed != getter.BlackFilter;
+}
+
+/// A getter that a player can hand things to: one with a zone to stand in (a courier's drop
+/// at a shelf has none).
+bool Reachable(game::ObjectGetter& getter) {
+  return getter.enabled() && StandZone(getter.object()) != nullptr;
+}
+
+/// Whether some reachable getter takes the kind of item on top of `stack`.
+bool SomeoneTakes(engine::World& world, game::StackManager& stack) {
+  engine::Object* top = stack.GetLast();
+  auto* tags = top != nullptr ? top->GetComponent<game::Tags>() : nullptr;
+  if (tags == nullptr) return false;
+  for (game::ObjectGetter* getter : world.FindAll<game::ObjectGetter>()) {
+    if (!Reachable(*getter)) continue;
+    for (const auto& kind : tags->_tags) {
+      if (Takes(*getter, kind)) return true;
+    }
+  }
+  return false;
 }
 
 /// Keeps the nearest of the candidates the memory does not avoid, ties to the first path.
@@ -72,7 +93,8 @@ bool CarryItems::Wanted(const Situation& now) {
     for (game::SpawnAndStack* stack : now.world.FindAll<game::SpawnAndStack>()) {
       // Shelves that hobos take from are stocked, not emptied.
       if (stack->IsMoneyStack || !stack->enabled() ||
-          stack->object().GetComponent<game::ObjectDispenserPreEventPoint>() != nullptr)
+          stack->object().GetComponent<game::ObjectDispenserPreEventPoint>() != nullptr ||
+          !SomeoneTakes(now.world, *stack))
         continue;
       // A load worth the walk: as much as the carry holds, or all the stack can hold.
       if (stack->Count() >= std::min(carry->MaxCapacity(), stack->MaxCapacity()))
@@ -80,7 +102,7 @@ bool CarryItems::Wanted(const Situation& now) {
     }
   } else if (!fetching) {
     for (game::ObjectGetter* getter : now.world.FindAll<game::ObjectGetter>()) {
-      if (getter->enabled() && Takes(*getter, *carry)) nearest.Offer(getter->object());
+      if (Reachable(*getter) && Takes(*getter, carry->CarryingTag)) nearest.Offer(getter->object());
     }
   }
   engine::Object* zone = nearest.best != nullptr ? StandZone(*nearest.best) : nullptr;
