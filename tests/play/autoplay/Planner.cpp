@@ -29,7 +29,9 @@ Planner Planner::Standard(bool takeOffers) {
     planner.Add(std::make_unique<WatchVideoOffer>());
     planner.Add(std::make_unique<TakeGemOffer>());
   }
-  planner.Add(std::make_unique<WalkToPad>(true));
+  planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Buying));
+  planner.Add(std::make_unique<CollectMoney>(true));
+  planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Serving));
   planner.Add(std::make_unique<StockShelves>());
   planner.Add(std::make_unique<CarryItems>());
   planner.Add(std::make_unique<CollectMoney>());

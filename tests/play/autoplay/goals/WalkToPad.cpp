@@ -2,6 +2,8 @@
 
 #include "autoplay/Pads.h"
 
+#include "autoplay/Autoplayer.h"
+
 #include <algorithm>
 #include <map>
 #include "autoplay/Route.h"
@@ -30,6 +32,8 @@ bool WalkToPad::Wanted(const Situation& now) {
       if (now.memory.Avoids(pad.path, now.gameSeconds)) continue;
       if (nearest == nullptr || waitingSince_[pad.path] < waitingSince_[nearest->path]) nearest = &pad;
     }
+  } else if (mode_ == Mode::Buying) {
+    nearest = AffordablePad(now, pads, ShownMoney(now.world));
   } else {
     // A player leaves a shelter once there is nothing left to buy in it.
     bool buying = std::any_of(pads.begin(), pads.end(), [](const Pad& pad) { return pad.buys; });
