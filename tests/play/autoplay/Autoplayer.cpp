@@ -116,6 +116,7 @@ void Autoplayer::Observe(Report& report) {
     encounters_.Arrived();
     noPadSince_ = -1;
     if (firstShelter_.empty() && shelter.starts_with("FlopHouse")) firstShelter_ = shelter;
+    memory_.home = firstShelter_;
     if (options_.stayInShelter) {
       for (const char* exit : {"Exit Next/Pad", "Exit Previous/Pad"})
         memory_.avoidUntil[exit] = std::numeric_limits<double>::infinity();
@@ -164,6 +165,7 @@ void Autoplayer::ObserveCompletion(Report& report, const std::vector<Pad>& pads)
     break;
   }
   report.completedAt[shelter_] = since;
+  memory_.complete.insert(shelter_);
   Moment("complete " + shelter_);
 }
 
@@ -173,7 +175,8 @@ bool Autoplayer::Restart(Report& report) {
   if (!run_.Restart()) return false;
   ++report.restarts;
   planner_ = Planner::Standard(options_.takeOffers);
-  memory_ = Memory{};
+  // What was given up on is forgotten; what was seen bought stays bought.
+  memory_.avoidUntil.clear();
   shelter_.clear();
   Observe(report);
   return true;

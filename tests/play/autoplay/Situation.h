@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct Pad;
 struct Memory {
   /// Object paths of pads or stacks to leave alone until the given game second.
   std::map<std::string, double> avoidUntil;
+
+  /// The shelter the run began in, and the shelters seen with every pad bought.
+  std::string home;
+  std::set<std::string> complete;
 
   bool Avoids(const std::string& path, double now) const {
     auto it = avoidUntil.find(path);

@@ -3,6 +3,7 @@
 #include "autoplay/Pads.h"
 
 #include "autoplay/Autoplayer.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 #include <map>
@@ -34,6 +35,15 @@ bool WalkToPad::Wanted(const Situation& now) {
     }
   } else if (mode_ == Mode::Buying) {
     nearest = AffordablePad(now, pads, ShownMoney(now.world));
+    // With all bought here, on to a shelter not yet complete, else home.
+    bool buying = std::any_of(pads.begin(), pads.end(), [](const Pad& pad) { return pad.buys; });
+    std::string here = now.world.activeScene().name();
+    bool leave = now.memory.complete.contains(here) &&
+                 (now.memory.complete.size() < 2 || (!now.memory.home.empty() && here != now.memory.home));
+    if (nearest == nullptr && !buying && leave) {
+      std::erase_if(pads, [](const Pad& pad) { return !pad.path.starts_with("Exit "); });
+      nearest = Nearest(now, pads);
+    }
   } else {
     // A player leaves a shelter once there is nothing left to buy in it.
     bool buying = std::any_of(pads.begin(), pads.end(), [](const Pad& pad) { return pad.buys; });
