@@ -48,6 +48,7 @@ Report Autoplayer::Play(const std::function<int()>& errors) {
   auto began = std::chrono::steady_clock::now();
   Report report;
   const auto frames = engine::SaturatingCast<int64_t>(options_.gameSeconds * kFramesPerSecond);
+  memory_.lingerSeconds = options_.lingerSeconds;
   Observe(report);
   Moment("start");
   const int64_t restartFrames =
@@ -165,7 +166,7 @@ void Autoplayer::ObserveCompletion(Report& report, const std::vector<Pad>& pads)
     break;
   }
   report.completedAt[shelter_] = since;
-  memory_.complete.insert(shelter_);
+  memory_.complete[shelter_] = now;
   Moment("complete " + shelter_);
 }
 

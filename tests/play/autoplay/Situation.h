@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,12 @@ struct Memory {
   /// Object paths of pads or stacks to leave alone until the given game second.
   std::map<std::string, double> avoidUntil;
 
-  /// The shelter the run began in, and the shelters seen with every pad bought.
+  /// The shelter the run began in, and the shelters seen with every pad bought, with the game
+  /// second when that was first seen.
   std::string home;
-  std::set<std::string> complete;
+  std::map<std::string, double> complete;
+  /// Game seconds a complete shelter is still played before the player moves on.
+  double lingerSeconds = 0;
 
   bool Avoids(const std::string& path, double now) const {
     auto it = avoidUntil.find(path);

@@ -38,7 +38,9 @@ bool WalkToPad::Wanted(const Situation& now) {
     // With all bought here, on to a shelter not yet complete, else home.
     bool buying = std::any_of(pads.begin(), pads.end(), [](const Pad& pad) { return pad.buys; });
     std::string here = now.world.activeScene().name();
-    bool leave = now.memory.complete.contains(here) &&
+    auto done = now.memory.complete.find(here);
+    bool leave = done != now.memory.complete.end() &&
+                 (here == now.memory.home || now.gameSeconds - done->second >= now.memory.lingerSeconds) &&
                  (now.memory.complete.size() < 2 || (!now.memory.home.empty() && here != now.memory.home));
     if (nearest == nullptr && !buying && leave) {
       std::erase_if(pads, [](const Pad& pad) { return !pad.path.starts_with("Exit "); });
