@@ -31,9 +31,11 @@ Planner Planner::Standard(bool takeOffers) {
     planner.Add(std::make_unique<WatchVideoOffer>());
     planner.Add(std::make_unique<TakeGemOffer>());
   }
+  planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Buying));
+  planner.Add(std::make_unique<CollectMoney>(true));
   // An empty shelf holds a whole zone, which no admission at a reception pad can free.
   planner.Add(std::make_unique<StockShelves>());
-  planner.Add(std::make_unique<WalkToPad>(true));
+  planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Serving));
   planner.Add(std::make_unique<CarryItems>());
   planner.Add(std::make_unique<CollectMoney>());
   planner.Add(std::make_unique<WalkToPad>());

@@ -18,9 +18,13 @@ bool AnswerPopup::Look(const Situation& now) {
   return false;
 }
 
-void AnswerPopup::Act(const Situation&, Hands& hands) {
+void AnswerPopup::Act(const Situation& now, Hands& hands) {
   hands.Stick({0, 0});
+  // A window closes with an animation: a second tap at once would land on what lies beneath
+  // (a button that opens another window).
+  if (hands.Tapping() || now.gameSeconds - tappedAt_ < kBetweenTaps) return;
   hands.Tap(pixel_);
+  tappedAt_ = now.gameSeconds;
 }
 
 }  // namespace autoplay

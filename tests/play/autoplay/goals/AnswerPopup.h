@@ -29,7 +29,10 @@ class AnswerPopup : public Goal {
  private:
   bool Look(const Situation& now);
   IdleLooks looks_{0.25};
+  /// Game seconds between two taps.
+  static constexpr double kBetweenTaps = 1;
   engine::Vec2 pixel_{0, 0};
+  double tappedAt_ = -1e9;
 };
 
 }  // namespace autoplay

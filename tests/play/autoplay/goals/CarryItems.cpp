@@ -27,6 +27,12 @@ bool Takes(const game::ObjectGetter& getter, const game::Carry& carry) {
   return listed != getter.BlackFilter;
 }
 
+bool TakesOnly(const game::StackManager& input, const game::Carry& carry) {
+  if (!input.Filter || carry.CarryingTag == nullptr) return false;
+  return std::any_of(input.FilterTags.begin(), input.FilterTags.end(),
+                     [&](const auto& tag) { return tag != nullptr && *tag == *carry.CarryingTag; });
+}
+
 /// Keeps the nearest of the candidates the memory does not avoid, ties to the first path.
 struct Nearest {
   const Situation& now;
@@ -81,6 +87,10 @@ bool CarryItems::Wanted(const Situation& now) {
   } else if (!fetching) {
     for (game::ObjectGetter* getter : now.world.FindAll<game::ObjectGetter>()) {
       if (getter->enabled() && Takes(*getter, *carry)) nearest.Offer(getter->object());
+    }
+    // A machine's input stack that takes only this kind (the recycler's, for trash).
+    for (game::StackManager* input : now.world.FindAll<game::StackManager>()) {
+      if (input->enabled() && input->HaveSpace() && TakesOnly(*input, *carry)) nearest.Offer(input->object());
     }
   }
   engine::Object* zone = nearest.best != nullptr ? StandZone(*nearest.best) : nullptr;
