@@ -16,7 +16,7 @@
 
 namespace autoplay {
 
-Planner Planner::Standard(bool takeOffers) {
+Planner Planner::Standard(bool takeOffers, bool buyFirst) {
   Planner planner;
   planner.Add(std::make_unique<AnswerPopup>());
   planner.Add(std::make_unique<StandUntilFilled>());
@@ -29,8 +29,10 @@ Planner Planner::Standard(bool takeOffers) {
     planner.Add(std::make_unique<WatchVideoOffer>());
     planner.Add(std::make_unique<TakeGemOffer>());
   }
-  planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Buying));
-  planner.Add(std::make_unique<CollectMoney>(true));
+  if (buyFirst) {
+    planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Buying));
+    planner.Add(std::make_unique<CollectMoney>(true));
+  }
   planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Serving));
   planner.Add(std::make_unique<StockShelves>());
   planner.Add(std::make_unique<CarryItems>());
