@@ -42,7 +42,7 @@ Autoplayer::Autoplayer(support::GameRun& run, Options options)
     : run_(run),
       options_(std::move(options)),
       hands_(run),
-      planner_(Planner::Standard(options_.takeOffers)),
+      planner_(Planner::Standard(options_.takeOffers, true)),
       encounters_(run.publisher) {}
 
 Report Autoplayer::Play(const std::function<int()>& errors) {
@@ -176,7 +176,7 @@ bool Autoplayer::Restart(Report& report) {
   if (run_.preferences) run_.preferences->Save();
   if (!run_.Restart()) return false;
   ++report.restarts;
-  planner_ = Planner::Standard(options_.takeOffers);
+  planner_ = Planner::Standard(options_.takeOffers, true);
   // What was given up on is forgotten; what was seen bought stays bought.
   memory_.avoidUntil.clear();
   shelter_.clear();

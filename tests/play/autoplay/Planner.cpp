@@ -17,7 +17,7 @@
 
 namespace autoplay {
 
-Planner Planner::Standard(bool takeOffers) {
+Planner Planner::Standard(bool takeOffers, bool buyFirst) {
   Planner planner;
   planner.Add(std::make_unique<AnswerPopup>());
   planner.Add(std::make_unique<ChooseUpgrade>());
@@ -31,8 +31,10 @@ Planner Planner::Standard(bool takeOffers) {
     planner.Add(std::make_unique<WatchVideoOffer>());
     planner.Add(std::make_unique<TakeGemOffer>());
   }
-  planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Buying));
-  planner.Add(std::make_unique<CollectMoney>(true));
+  if (buyFirst) {
+    planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Buying));
+    planner.Add(std::make_unique<CollectMoney>(true));
+  }
   // An empty shelf holds a whole zone, which no admission at a reception pad can free.
   planner.Add(std::make_unique<StockShelves>());
   planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Serving));

@@ -90,7 +90,11 @@ bool CarryItems::Wanted(const Situation& now) {
     }
     // A machine's input stack that takes only this kind (the recycler's, for trash).
     for (game::StackManager* input : now.world.FindAll<game::StackManager>()) {
-      if (input->enabled() && input->HaveSpace() && TakesOnly(*input, *carry)) nearest.Offer(input->object());
+      // Shelves that hobos take from are the stocking goal's.
+      if (!input->enabled() || !input->HaveSpace() || !TakesOnly(*input, *carry) ||
+          input->object().GetComponent<game::ObjectDispenserPreEventPoint>() != nullptr)
+        continue;
+      nearest.Offer(input->object());
     }
   }
   engine::Object* zone = nearest.best != nullptr ? StandZone(*nearest.best) : nullptr;
