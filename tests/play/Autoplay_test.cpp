@@ -72,7 +72,8 @@ TEST_F(Autoplay, WithMoneyToSpendItOpensTheZonesAdmitsHobosAndCleansStations) {
   BootShipped();
   std::vector<std::string> moments;
   autoplay::Autoplayer::Options options;
-  options.gameSeconds = 100;
+  // Long enough to buy every room, the staff and the upgrades first, and then to serve.
+  options.gameSeconds = 150;
   options.startMoney = 5000;
   options.stayInShelter = true;
   options.onMoment = [&](const std::string& moment) { moments.push_back(moment.substr(4)); };

@@ -19,8 +19,10 @@ namespace autoplay {
 
 Planner Planner::Standard(bool takeOffers, bool buyFirst) {
   Planner planner;
-  planner.Add(std::make_unique<AnswerPopup>());
+  // The room chooser stands over any window that came up with it (a level reached by the
+  // stars of the upgrade pad), so its cards are answered first.
   planner.Add(std::make_unique<ChooseUpgrade>());
+  planner.Add(std::make_unique<AnswerPopup>());
   planner.Add(std::make_unique<StandUntilFilled>());
   planner.Add(std::make_unique<ResolveIncident>());
   planner.Add(std::make_unique<TreatPatients>());

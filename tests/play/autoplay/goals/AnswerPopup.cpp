@@ -7,11 +7,16 @@ namespace autoplay {
 bool AnswerPopup::Wanted(const Situation& now) { return looks_.Due(now) && looks_.Found(now, Look(now)); }
 
 bool AnswerPopup::Look(const Situation& now) {
-  for (const std::string& path : kButtons) {
+  auto tapPoint = [&](const std::string& path) -> std::optional<engine::Vec2> {
     engine::Object* button = FindPath(now.world, path);
-    if (button == nullptr) continue;
-    std::optional<engine::Vec2> pixel = TapPoint(now.world, *button);
+    return button != nullptr ? TapPoint(now.world, *button) : std::nullopt;
+  };
+  for (const std::string& path : kButtons) {
+    std::optional<engine::Vec2> pixel = tapPoint(path);
     if (!pixel) continue;
+    // An offer banner that came up meanwhile (standing on a pad it cannot pay) lies over the
+    // window and takes the taps meant for it: it is closed first.
+    for (const std::string& banner : kBannerCloses) pixel = tapPoint(banner).value_or(*pixel);
     pixel_ = *pixel;
     return true;
   }
