@@ -150,7 +150,9 @@ local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in 
 // The first steps: the card and an arrow lead a new player to the money, then to the first pad.
 local firstSteps = hints.firstSteps([2.1, 0, -7.3], 'Bench Pad', [-2.5, 0, -5]);
 
+// The laundry table stands well back from the showers' queue: hobos going in to the towel
+// shelf and coming out of the cubicles pass between the two both ways at once.
 flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()], savers=zones.savers,
                   extras=hobos + moneyStacks + unlocked + trouble + withOffers
-                         + carry.towelRun(shelfAt=[-2.9, 0, 9.5], helpers=['Tags/Supplying']) + firstSteps
+                         + carry.towelRun(shelfAt=[-2.9, 0, 10.1], helpers=['Tags/Supplying']) + firstSteps
                          + specialHobos.all(specialHobos.firstShelter))

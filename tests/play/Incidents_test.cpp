@@ -147,8 +147,9 @@ TEST_F(Incidents, EachKindIsStartedByTheSchedulerSeenForWhatItIsAndResolvedOnFoo
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     // Out of the way: far from the kitchen, which would not burn with the player beside it, and
-    // from the smelly hobo's patrol, whose smell would pick it up at once.
-    Go({-4.4, 0, -7.6});
+    // from the smelly hobo's patrol and the spot where it appears, whose smell would pick it up
+    // at once; and off the exit's pad, which would take the player out of the shelter.
+    Go({-5.6, 0, -8.4});
     game::Incident& incident = Named(kind.name);
     ASSERT_TRUE(ScheduledStart(incident)) << "the scheduler started it";
     EXPECT_TRUE(kind.seen()) << "it can be seen for what it is";

@@ -22,12 +22,14 @@ TEST_F(TowelRun, ThePlayerFetchesTowelsFromTheTableAndDropsThemIntoTheBasket) {
   EXPECT_NEAR(towels().Count(), 5, 1) << "one towel at once and one every two seconds";
 
   ASSERT_TRUE(WalkTo({0, 0, 7.8f}));
-  ASSERT_TRUE(WalkTo({-3.3f, 0, 8.6f}));
+  int before = towels().Count();
+  ASSERT_TRUE(WalkTo({-3.3f, 0, 9.2f}));
   Step(1);
   EXPECT_EQ(carry().count(), 4) << "as many as the carry holds";
   EXPECT_EQ(carry().CarryingTag->Name(), "Towel");
   int left = towels().Count();
-  EXPECT_LE(left, 3) << "the four carried came off the table, which refills while the player walks";
+  EXPECT_LE(left, before - 4 + 2)
+      << "the four carried came off the table, which refills while the player walks";
 
   ASSERT_TRUE(WalkTo({0.5f, 0, 8.8f}));
   Step(1.5);

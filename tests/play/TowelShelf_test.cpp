@@ -55,7 +55,7 @@ TEST_F(TowelShelf, NobodyShowersWhileItIsEmptyAndThePlayerStocksItFromTheLaundry
   EXPECT_FALSE(zone().actorQueue.empty());
 
   ASSERT_TRUE(WalkTo({0, 0, 7.8f}));
-  ASSERT_TRUE(WalkTo({-3.3f, 0, 8.6f}));
+  ASSERT_TRUE(WalkTo({-3.3f, 0, 9.2f}));
   Step(1);
   auto& carry = *Player().GetComponent<game::Carry>();
   ASSERT_EQ(carry.count(), 4);

@@ -6,7 +6,8 @@
 # few game minutes: it must complete too, and pay the same price for every pad.
 #
 # Only the money is helped: the first shelter starts with enough to buy it quickly. Incidents,
-# events and screens come as the game brings them.
+# events and screens come as the game brings them: the second shelter, once bought, is played on
+# for 35 game minutes (an incident every ten, the timed events between them) before going home.
 set -eu
 autoplay="$1"
 folder=$(mktemp -d)
@@ -14,7 +15,8 @@ trap 'rm -rf "$folder"' EXIT
 mkdir "$folder/whole" "$folder/restarted"
 
 play() {
-  "$autoplay" --seed 5 --minutes 240 --stuck-seconds 180 --start-money 6000 --until-bought --data-dir "$@" | tail -n 1
+  "$autoplay" --seed 5 --minutes 240 --stuck-seconds 180 --start-money 6000 --linger 35 --until-bought --data-dir "$@" |
+    tail -n 1
 }
 whole=$(play "$folder/whole")
 restarted=$(play "$folder/restarted" --restart-every 3)

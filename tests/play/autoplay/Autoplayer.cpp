@@ -42,13 +42,14 @@ Autoplayer::Autoplayer(support::GameRun& run, Options options)
     : run_(run),
       options_(std::move(options)),
       hands_(run),
-      planner_(Planner::Standard(options_.takeOffers)),
+      planner_(Planner::Standard(options_.takeOffers, true)),
       encounters_(run.publisher) {}
 
 Report Autoplayer::Play(const std::function<int()>& errors) {
   auto began = std::chrono::steady_clock::now();
   Report report;
   const auto frames = engine::SaturatingCast<int64_t>(options_.gameSeconds * kFramesPerSecond);
+  memory_.lingerSeconds = options_.lingerSeconds;
   Observe(report);
   Moment("start");
   const int64_t restartFrames =
@@ -117,6 +118,7 @@ void Autoplayer::Observe(Report& report) {
     encounters_.Arrived();
     noPadSince_ = -1;
     if (firstShelter_.empty() && shelter.starts_with("FlopHouse")) firstShelter_ = shelter;
+    memory_.home = firstShelter_;
     if (options_.stayInShelter) {
       for (const char* exit : {"Exit Next/Pad", "Exit Previous/Pad"})
         memory_.avoidUntil[exit] = std::numeric_limits<double>::infinity();
@@ -165,6 +167,7 @@ void Autoplayer::ObserveCompletion(Report& report, const std::vector<Pad>& pads)
     break;
   }
   report.completedAt[shelter_] = since;
+  memory_.complete[shelter_] = now;
   Moment("complete " + shelter_);
 }
 
@@ -173,8 +176,9 @@ bool Autoplayer::Restart(Report& report) {
   if (run_.preferences) run_.preferences->Save();
   if (!run_.Restart()) return false;
   ++report.restarts;
-  planner_ = Planner::Standard(options_.takeOffers);
-  memory_ = Memory{};
+  planner_ = Planner::Standard(options_.takeOffers, true);
+  // What was given up on is forgotten; what was seen bought stays bought.
+  memory_.avoidUntil.clear();
   shelter_.clear();
   Observe(report);
   return true;

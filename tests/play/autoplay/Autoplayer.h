@@ -80,6 +80,9 @@ class Autoplayer {
     /// Ends the run once both shelters are complete and it is back in the first (with
     /// `stayInShelter`, once the first is complete).
     bool untilAllBought = false;
+    /// Game seconds a complete shelter other than the first is still played (its incidents and
+    /// events put right) before the player goes home.
+    double lingerSeconds = 0;
     /// Quits and starts the game again on the same storage every so many game seconds (0:
     /// never), as a player who plays in short sittings.
     double restartEverySeconds = 0;

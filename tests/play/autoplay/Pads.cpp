@@ -78,6 +78,20 @@ bool StandsOn(const Situation& now, const Pad& pad) {
   return FloorDistance(now.PlayerAt(), pad.position) < kOnPad;
 }
 
+const Pad* AffordablePad(const Situation& now, const std::vector<Pad>& pads, int64_t money) {
+  std::vector<Pad> affordable;
+  for (const Pad& pad : pads) {
+    if (pad.buys && static_cast<int64_t>(pad.maximum) - static_cast<int64_t>(pad.count) <= money)
+      affordable.push_back(pad);
+  }
+  const Pad* nearest = Nearest(now, affordable);
+  if (nearest == nullptr) return nullptr;
+  for (const Pad& pad : pads) {
+    if (pad.path == nearest->path) return &pad;
+  }
+  return nullptr;
+}
+
 const Pad* Nearest(const Situation& now, const std::vector<Pad>& pads) {
   const Pad* nearest = nullptr;
   float best = std::numeric_limits<float>::max();

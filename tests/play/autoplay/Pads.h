@@ -31,6 +31,9 @@ std::vector<Pad> PadsOf(const Situation& now);
 std::vector<engine::Object*> FindByComponent(engine::World& world, const std::vector<std::string>& typeNames);
 /// Whether the player stands on the pad, well inside its zone.
 bool StandsOn(const Situation& now, const Pad& pad);
+/// The nearest buy pad of `pads` that `money` pays for what is left of its price, and that the
+/// memory does not avoid; none when there is none.
+const Pad* AffordablePad(const Situation& now, const std::vector<Pad>& pads, int64_t money);
 /// The nearest of `pads` that the memory does not avoid; none when there is none.
 const Pad* Nearest(const Situation& now, const std::vector<Pad>& pads);
 

@@ -17,10 +17,12 @@
 
 namespace autoplay {
 
-Planner Planner::Standard(bool takeOffers) {
+Planner Planner::Standard(bool takeOffers, bool buyFirst) {
   Planner planner;
-  planner.Add(std::make_unique<AnswerPopup>());
+  // The room chooser stands over any window that came up with it (a level reached by the
+  // stars of the upgrade pad), so its cards are answered first.
   planner.Add(std::make_unique<ChooseUpgrade>());
+  planner.Add(std::make_unique<AnswerPopup>());
   planner.Add(std::make_unique<StandUntilFilled>());
   planner.Add(std::make_unique<ResolveIncident>());
   planner.Add(std::make_unique<TreatPatients>());
@@ -31,8 +33,13 @@ Planner Planner::Standard(bool takeOffers) {
     planner.Add(std::make_unique<WatchVideoOffer>());
     planner.Add(std::make_unique<TakeGemOffer>());
   }
-  planner.Add(std::make_unique<WalkToPad>(true));
+  if (buyFirst) {
+    planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Buying));
+    planner.Add(std::make_unique<CollectMoney>(true));
+  }
+  // An empty shelf holds a whole zone, which no admission at a reception pad can free.
   planner.Add(std::make_unique<StockShelves>());
+  planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Serving));
   planner.Add(std::make_unique<CarryItems>());
   planner.Add(std::make_unique<CollectMoney>());
   planner.Add(std::make_unique<WalkToPad>());

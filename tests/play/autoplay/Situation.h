@@ -21,6 +21,13 @@ struct Memory {
   /// Object paths of pads or stacks to leave alone until the given game second.
   std::map<std::string, double> avoidUntil;
 
+  /// The shelter the run began in, and the shelters seen with every pad bought, with the game
+  /// second when that was first seen.
+  std::string home;
+  std::map<std::string, double> complete;
+  /// Game seconds a complete shelter is still played before the player moves on.
+  double lingerSeconds = 0;
+
   bool Avoids(const std::string& path, double now) const {
     auto it = avoidUntil.find(path);
     return it != avoidUntil.end() && now < it->second;

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
   bool noOffers = false;
   bool untilBought = false;
   double restartMinutes = 0;
+  double lingerMinutes = 0;
   app.add_option("--seed", seed, "Seed of the game's random source");
   app.add_option("--minutes", minutes, "Minutes of game time to play")->check(CLI::PositiveNumber);
   app.add_option("--stuck-seconds", stuckSeconds, "Game seconds without progress that count as stuck")
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
   app.add_flag("--no-offers", noOffers, "Leave the video and gem offers alone: pay everything from earnings");
   app.add_flag("--until-bought", untilBought,
                "Stop once every shelter reached is fully bought and the player is back in the first");
+  app.add_option("--linger", lingerMinutes,
+                 "Game minutes to go on playing a later shelter once all of it is bought")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--restart-every", restartMinutes,
                  "Quit and start the game again every so many game minutes")
       ->check(CLI::NonNegativeNumber);
@@ -154,6 +158,7 @@ int main(int argc, char** argv) {
   options.takeOffers = !noOffers;
   options.untilAllBought = untilBought;
   options.restartEverySeconds = restartMinutes * 60;
+  options.lingerSeconds = lingerMinutes * 60;
   if (window) {
     options.onMoment = [&](const std::string& name) {
       run.world->GetSystem<engine::RenderSystem>().Draw();

@@ -22,6 +22,12 @@ class AnswerPopup : public Goal {
       "EndlessOffer/Panel/Close",
   };
 
+  /// The close buttons of the offer banners, which stand over every other window.
+  static inline const std::vector<std::string> kBannerCloses{
+      "BannerProposal/Card/Close",
+      "Helper Banner/View/Card/Close",
+  };
+
   std::string_view Name() const override { return "answer a popup"; }
   bool Wanted(const Situation& now) override;
   void Act(const Situation& now, Hands& hands) override;
@@ -29,7 +35,10 @@ class AnswerPopup : public Goal {
  private:
   bool Look(const Situation& now);
   IdleLooks looks_{0.25};
+  /// Game seconds between two taps.
+  static constexpr double kBetweenTaps = 1;
   engine::Vec2 pixel_{0, 0};
+  double tappedAt_ = -1e9;
 };
 
 }  // namespace autoplay

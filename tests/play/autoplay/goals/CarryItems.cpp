@@ -48,6 +48,12 @@ bool SomeoneTakes(engine::World& world, game::StackManager& stack) {
   return false;
 }
 
+bool TakesOnly(const game::StackManager& input, const game::Carry& carry) {
+  if (!input.Filter || carry.CarryingTag == nullptr) return false;
+  return std::any_of(input.FilterTags.begin(), input.FilterTags.end(),
+                     [&](const auto& tag) { return tag != nullptr && *tag == *carry.CarryingTag; });
+}
+
 /// Keeps the nearest of the candidates the memory does not avoid, ties to the first path.
 struct Nearest {
   const Situation& now;
@@ -103,6 +109,14 @@ bool CarryItems::Wanted(const Situation& now) {
   } else if (!fetching) {
     for (game::ObjectGetter* getter : now.world.FindAll<game::ObjectGetter>()) {
       if (Reachable(*getter) && Takes(*getter, carry->CarryingTag)) nearest.Offer(getter->object());
+    }
+    // A machine's input stack that takes only this kind (the recycler's, for trash).
+    for (game::StackManager* input : now.world.FindAll<game::StackManager>()) {
+      // Shelves that hobos take from are the stocking goal's.
+      if (!input->enabled() || !input->HaveSpace() || !TakesOnly(*input, *carry) ||
+          input->object().GetComponent<game::ObjectDispenserPreEventPoint>() != nullptr)
+        continue;
+      nearest.Offer(input->object());
     }
   }
   engine::Object* zone = nearest.best != nullptr ? StandZone(*nearest.best) : nullptr;

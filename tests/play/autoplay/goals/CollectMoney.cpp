@@ -1,5 +1,12 @@
 #include "autoplay/goals/CollectMoney.h"
 
+#include <algorithm>
+
+#include "autoplay/Autoplayer.h"
+#include "autoplay/Pads.h"
+#include "engine/scene/World.h"
+#include "game/economy/money_stacks/MoneyStack.h"
+
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -17,11 +24,25 @@ constexpr double kAvoidSeconds = 15;
 }  // namespace
 
 bool CollectMoney::Wanted(const Situation& now) {
+  if (saving_) {
+    std::vector<Pad> pads = PadsOf(now);
+    int64_t shown = ShownMoney(now.world);
+    // Worth the walk when what the stacks owe would pay for a pad that the money shown does not.
+    int64_t owed = 0;
+    for (game::MoneyStack* stack : now.world.FindAll<game::MoneyStack>())
+      owed += static_cast<int64_t>(stack->MoneyAmount) * game::MoneyStack::COST_OF_ONE_BANKNOTE;
+    if (AffordablePad(now, pads, shown) != nullptr || AffordablePad(now, pads, shown + owed) == nullptr)
+      return false;
+  }
   std::string nearest;
   float best = std::numeric_limits<float>::max();
   for (engine::Object* stack : FindByComponent(now.world, kStackKinds)) {
     std::string path = PathOf(*stack);
     if (now.memory.Avoids(path, now.gameSeconds)) continue;
+    if (saving_) {
+      auto* banknotes = stack->GetComponent<game::MoneyStack>();
+      if (banknotes == nullptr || banknotes->MoneyAmount == 0) continue;
+    }
     float distance = glm::distance(now.PlayerAt(), stack->transform().position());
     if (distance < best || (distance == best && path < nearest)) {
       best = distance;

@@ -11,6 +11,8 @@ constexpr double kLookSeconds = 1.5;
 constexpr double kNoticeSeconds = 60;
 /// Taps on a button whose screen does not come up before it is given up.
 constexpr int kTries = 5;
+/// Game seconds between two taps.
+constexpr double kBetweenTaps = 1;
 
 std::optional<engine::Vec2> Shown(engine::World& world, const std::string& path) {
   engine::Object* piece = FindPath(world, path);
@@ -59,7 +61,7 @@ bool VisitScreens::Look(const Situation& now) {
     // A new button is noticed, and tapped a while later, when the first steps are behind.
     double since = shownSince_.try_emplace(screen.root, now.gameSeconds).first->second;
     if (now.gameSeconds - since < kNoticeSeconds) continue;
-    if (++tries_[screen.root] > kTries * 2) {
+    if (now.gameSeconds - tappedAt_ >= kBetweenTaps && ++tries_[screen.root] > kTries) {
       visited_.insert(screen.root);
       continue;
     }
@@ -69,9 +71,13 @@ bool VisitScreens::Look(const Situation& now) {
   return false;
 }
 
-void VisitScreens::Act(const Situation&, Hands& hands) {
+void VisitScreens::Act(const Situation& now, Hands& hands) {
   hands.Stick({0, 0});
-  if (pixel_.x >= 0 && !hands.Tapping()) hands.Tap(pixel_);
+  // As for any window: a second tap while the first one's window opens or closes would land
+  // on what lies beneath.
+  if (pixel_.x < 0 || hands.Tapping() || now.gameSeconds - tappedAt_ < kBetweenTaps) return;
+  hands.Tap(pixel_);
+  tappedAt_ = now.gameSeconds;
 }
 
 }  // namespace autoplay

@@ -33,8 +33,9 @@ class VisitScreens : public Goal {
   std::set<std::string> visited_;
   /// Since when each opener has been seen, by screen.
   std::map<std::string, double> shownSince_;
-  /// Frames spent tapping each opener (a tap takes two).
+  /// Taps on each opener.
   std::map<std::string, int> tries_;
+  double tappedAt_ = -1e9;
   std::string open_;
   double openedAt_ = 0;
   engine::Vec2 pixel_{0, 0};

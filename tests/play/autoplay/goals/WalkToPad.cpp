@@ -2,6 +2,9 @@
 
 #include "autoplay/Pads.h"
 
+#include "autoplay/Autoplayer.h"
+#include "engine/scene/World.h"
+
 #include <algorithm>
 #include <map>
 #include "autoplay/Route.h"
@@ -29,6 +32,19 @@ bool WalkToPad::Wanted(const Situation& now) {
     for (const Pad& pad : pads) {
       if (now.memory.Avoids(pad.path, now.gameSeconds)) continue;
       if (nearest == nullptr || waitingSince_[pad.path] < waitingSince_[nearest->path]) nearest = &pad;
+    }
+  } else if (mode_ == Mode::Buying) {
+    nearest = AffordablePad(now, pads, ShownMoney(now.world));
+    // With all bought here, on to a shelter not yet complete, else home.
+    bool buying = std::any_of(pads.begin(), pads.end(), [](const Pad& pad) { return pad.buys; });
+    std::string here = now.world.activeScene().name();
+    auto done = now.memory.complete.find(here);
+    bool leave = done != now.memory.complete.end() &&
+                 (here == now.memory.home || now.gameSeconds - done->second >= now.memory.lingerSeconds) &&
+                 (now.memory.complete.size() < 2 || (!now.memory.home.empty() && here != now.memory.home));
+    if (nearest == nullptr && !buying && leave) {
+      std::erase_if(pads, [](const Pad& pad) { return !pad.path.starts_with("Exit "); });
+      nearest = Nearest(now, pads);
     }
   } else {
     // A player leaves a shelter once there is nothing left to buy in it.

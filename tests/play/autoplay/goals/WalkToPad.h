@@ -15,8 +15,15 @@ namespace autoplay {
 /// while) that pad is left alone for a time.
 class WalkToPad : public Goal {
  public:
-  explicit WalkToPad(bool serving = false) : serving_(serving) {}
-  std::string_view Name() const override { return serving_ ? "serve the zones" : "walk to the nearest pad"; }
+  /// Which pads it walks to: the nearest of all, those of the service, or the nearest buy pad
+  /// that the money shown pays for.
+  enum class Mode { Nearest, Serving, Buying };
+  explicit WalkToPad(Mode mode = Mode::Nearest) : mode_(mode), serving_(mode == Mode::Serving) {}
+  std::string_view Name() const override {
+    return serving_                ? "serve the zones"
+           : mode_ == Mode::Buying ? "walk to a pad to buy"
+                                   : "walk to the nearest pad";
+  }
   bool Wanted(const Situation& now) override;
   void Act(const Situation& now, Hands& hands) override;
 
@@ -24,6 +31,7 @@ class WalkToPad : public Goal {
   std::string target_;
   engine::Vec3 position_{0};
   WalkWatch walk_;
+  Mode mode_;
   bool serving_;
   /// When each service pad was first seen waiting, by path.
   std::map<std::string, double> waitingSince_;
