@@ -8,10 +8,8 @@
 namespace engine {
 
 SceneCamera* SceneCamera::Main(World& world) {
-  for (SceneCamera* camera : world.FindAll<SceneCamera>()) {
-    if (camera->isMain && camera->isActiveAndEnabled()) return camera;
-  }
-  return nullptr;
+  return world.FindFirstWhere<SceneCamera>(
+      [](const SceneCamera& camera) { return camera.isMain && camera.isActiveAndEnabled(); });
 }
 
 Camera SceneCamera::View() const {
@@ -115,7 +113,8 @@ void VirtualCamera::Describe(Schema<VirtualCamera>& camera) {
 void CameraBrain::LateFrame(float dt) {
   float step = unscaled ? world().time.unscaledDeltaTime : dt;
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* candidate : world().FindAll<VirtualCamera>()) {
+  world().FindAll(candidates_);
+  for (VirtualCamera* candidate : candidates_) {
     candidate->Advance(step);
     if (best == nullptr || candidate->priority >= best->priority) best = candidate;
   }

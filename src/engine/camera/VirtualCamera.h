@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Maths.h"
 #include "engine/scene/Component.h"
 
@@ -51,6 +53,7 @@ class CameraBrain : public Component {
 
  private:
   Handle<VirtualCamera> live_;
+  std::vector<VirtualCamera*> candidates_;
   Vec3 fromPosition_{0};
   Quat fromRotation_{1, 0, 0, 0};
   float fromFov_ = 40;

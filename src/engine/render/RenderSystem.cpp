@@ -66,7 +66,8 @@ const RenderFrame& RenderSystem::Build() {
     float t = -frame_.camera.position.y / look.y;
     if (t > 0) frame_.sun.shadowCentre = frame_.camera.position + look * t;
   }
-  for (MeshRenderer* renderer : world_.FindAll<MeshRenderer>()) {
+  world_.FindAll(meshRenderers_);
+  for (MeshRenderer* renderer : meshRenderers_) {
     if (!renderer->enabled() || !renderer->model) continue;
     MeshDraw draw;
     draw.mesh = MeshOf(*renderer->model);
@@ -76,7 +77,8 @@ const RenderFrame& RenderSystem::Build() {
     if (renderer->texture) draw.material.texture = TextureOf(*renderer->texture);
     frame_.meshes.push_back(draw);
   }
-  for (SubmeshRenderer* renderer : world_.FindAll<SubmeshRenderer>()) {
+  world_.FindAll(submeshRenderers_);
+  for (SubmeshRenderer* renderer : submeshRenderers_) {
     if (!renderer->enabled() || renderer->mesh.VertexCount() == 0) continue;
     auto& made = runtimeMeshes_[Handle<Component>(renderer)];
     if (made.revision != renderer->revision() && renderer_ != nullptr) {
@@ -108,7 +110,8 @@ const RenderFrame& RenderSystem::Build() {
     if (renderer_ != nullptr && it->second.revision != 0) renderer_->ReleaseMesh(it->second.handle);
     it = runtimeMeshes_.erase(it);
   }
-  for (WorldText* text : world_.FindAll<WorldText>()) {
+  world_.FindAll(texts_);
+  for (WorldText* text : texts_) {
     if (!text->enabled() || text->text.empty()) continue;
     WorldLabel label;
     label.position = text->transform().position() + text->offset;

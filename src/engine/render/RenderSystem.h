@@ -10,9 +10,12 @@
 
 namespace engine {
 
+class MeshRenderer;
 class Model;
 class StripedTexture;
+class SubmeshRenderer;
 class World;
+class WorldText;
 
 /// Turns the scene into what one frame draws: the camera, the sun, every visible model and
 /// label, and the interface; then hands it to the renderer. Without a renderer (headless)
@@ -51,6 +54,9 @@ class RenderSystem final : public System {
     uint64_t revision = 0;
   };
   std::map<Handle<Component>, RuntimeMesh> runtimeMeshes_;
+  std::vector<MeshRenderer*> meshRenderers_;
+  std::vector<SubmeshRenderer*> submeshRenderers_;
+  std::vector<WorldText*> texts_;
 };
 
 }  // namespace engine

@@ -67,6 +67,8 @@ class Component : public Thing {
   friend class Object;
   Object* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
+  /// Rises with every component added to the world: the order of components on one object.
+  uint64_t serial_ = 0;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

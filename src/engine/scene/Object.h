@@ -112,6 +112,8 @@ class Object final : public Thing {
   /// True while content builds the object: no lifecycle step runs until it is finished.
   bool constructing_ = false;
   size_t index_ = 0;
+  /// Place in a depth-first walk of the scenes, renumbered by the world when the tree changes.
+  uint64_t order_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

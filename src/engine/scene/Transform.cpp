@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -102,6 +103,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     move(*this);
   }
   Siblings().push_back(this);
+  object_.world().TreeChanged();
   if (keepWorldPose) {
     if (parent != nullptr) {
       localPosition_ = parent->InverseTransformPoint(worldPosition);
@@ -132,6 +134,7 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  object_.world().TreeChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }

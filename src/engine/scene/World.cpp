@@ -48,6 +48,7 @@ Object& World::BeginConstruction(std::string name, Transform* parent, Scene* sce
   result.index_ = objects_.size();
   objects_.push_back(std::move(object));
   result.transform_.parent_ = parent;
+  TreeChanged();
   if (parent != nullptr) {
     parent->children_.push_back(&result.transform_);
   } else {
@@ -127,6 +128,12 @@ Component* World::AddComponent(Object& object, const TypeInfo& type,
 
 void World::Register(Component& component) {
   const TypeInfo& type = component.type();
+  component.serial_ = ++nextSerial_;
+  for (auto& index : indexes_) {
+    if (!index->matches(component)) continue;
+    index->entries.push_back({&component, component.SlotIndex(), component.Generation()});
+    index->ordered = false;
+  }
   if (type.frame != nullptr) frameList_.push_back(&component);
   if (type.lateFrame != nullptr) lateList_.push_back(&component);
   if (type.physicsStep != nullptr) physicsList_.push_back(&component);
@@ -171,11 +178,13 @@ void World::ActivateTree(Object& object) {
 }
 
 void World::DeactivateTree(Object& object) {
+  ++deactivating_;
   object.activeInHierarchy_ = false;
   for (size_t i = 0; i < object.components_.size(); ++i) Disable(*object.components_[i]);
   for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
     object.transform_.children_[i]->object().RefreshActive(false);
   }
+  --deactivating_;
 }
 
 void World::SetActive(Object& object, bool active) {
@@ -227,10 +236,12 @@ void World::DestroyNow(Object& object) {
   // Disabled first, then destroyed, while tags and transforms are still readable.
   std::vector<Object*> tree;
   ForEachObject(object.transform(), [&](Object& each) { tree.push_back(&each); });
+  ++deactivating_;
   for (Object* each : tree) {
     each->activeInHierarchy_ = false;
     for (size_t i = 0; i < each->components_.size(); ++i) Disable(*each->components_[i]);
   }
+  --deactivating_;
   for (Object* each : tree) {
     for (size_t i = 0; i < each->components_.size(); ++i) {
       Component& component = *each->components_[i];
@@ -280,6 +291,79 @@ void World::KeepAcrossLoads(Object& object) {
   roots.erase(std::remove(roots.begin(), roots.end(), &root), roots.end());
   ForEachObject(root, [this](Object& each) { each.scene_ = persistent_; });
   persistent_->roots_.push_back(&root);
+  TreeChanged();
+}
+
+World::TypeIndex& World::IndexOf(const std::type_info& type, bool (*matches)(Component&)) {
+  for (auto& index : indexes_) {
+    if (*index->type == type) return *index;
+  }
+  auto index = std::make_unique<TypeIndex>();
+  index->type = &type;
+  index->matches = matches;
+  for (Scene* scene : {active_, persistent_}) {
+    for (Transform* root : scene->roots_) {
+      ForEachObject(*root, [&](Object& object) {
+        for (auto& component : object.components_) {
+          // Components not yet registered (a template copy being filled in) join when they are.
+          if (component->serial_ != 0 && matches(*component))
+            index->entries.push_back({component.get(), component->SlotIndex(), component->Generation()});
+        }
+      });
+    }
+  }
+  index->orderedAt = treeVersion_;
+  indexes_.push_back(std::move(index));
+  return *indexes_.back();
+}
+
+void World::NumberObjects() {
+  if (numberedAt_ == treeVersion_) return;
+  numberedAt_ = treeVersion_;
+  uint64_t next = 0;
+  std::vector<Transform*> pending;
+  for (Scene* scene : {persistent_, active_}) {
+    for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) pending.push_back(*it);
+  }
+  // Depth first, in sibling order: the order in which a walk of the tree meets the objects.
+  while (!pending.empty()) {
+    Transform* at = pending.back();
+    pending.pop_back();
+    at->object().order_ = next++;
+    for (auto it = at->children_.rbegin(); it != at->children_.rend(); ++it) pending.push_back(*it);
+  }
+}
+
+std::span<const World::IndexEntry> World::Members(TypeIndex& index) {
+  // Entries of destroyed components are dropped here rather than searched for as they go.
+  std::erase_if(index.entries, [this](const IndexEntry& entry) {
+    return slots.Resolve(entry.slot, entry.generation) != entry.component;
+  });
+  if (!index.ordered || index.orderedAt != treeVersion_) {
+    NumberObjects();
+    auto before = [](const IndexEntry& a, const IndexEntry& b) {
+      uint64_t orderA = a.component->object_->order_;
+      uint64_t orderB = b.component->object_->order_;
+      return orderA != orderB ? orderA < orderB : a.component->serial_ < b.component->serial_;
+    };
+    if (!std::is_sorted(index.entries.begin(), index.entries.end(), before))
+      std::sort(index.entries.begin(), index.entries.end(), before);
+    index.ordered = true;
+    index.orderedAt = treeVersion_;
+  }
+  return index.entries;
+}
+
+bool World::Reachable(const Object& object, bool includeInactive) const {
+  if (object.scene_ != active_ && object.scene_ != persistent_) return false;
+  if (includeInactive) return true;
+  if (!object.activeInHierarchy_) return false;
+  // Outside a top-down switch-off, an active object's parents are active too.
+  if (deactivating_ == 0) return true;
+  for (const Transform* at = object.transform_.parent_; at != nullptr; at = at->parent_) {
+    if (!at->object().activeInHierarchy_) return false;
+  }
+  return true;
 }
 
 Object* World::Find(std::string_view name) {
@@ -362,6 +446,7 @@ void World::SwapScene(const std::string& name) {
     DestroyNow(object);
   }
   old->loaded_ = false;
+  TreeChanged();
   auto scene = std::make_unique<Scene>(name, BuildIndexOf(name));
   Scene* fresh = scene.get();
   scenes_.push_back(std::move(scene));

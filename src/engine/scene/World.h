@@ -6,7 +6,9 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -85,8 +87,14 @@ class World {
   /// Every component of type T on active objects, in scene order.
   template <typename T>
   std::vector<T*> FindAll(bool includeInactive = false);
+  /// The same into a list the caller keeps, so that a search made every frame allocates nothing.
+  template <typename T>
+  void FindAll(std::vector<T*>& found, bool includeInactive = false);
   template <typename T>
   T* FindFirst(bool includeInactive = false);
+  /// The first T on an active object for which `test` holds; `test` must not change the scene.
+  template <typename T, typename Test>
+  T* FindFirstWhere(Test&& test);
 
   // --- Layers ------------------------------------------------------------------------------
   int LayerIndex(std::string_view name) const;
@@ -169,6 +177,31 @@ class World {
   void Guarded(Component& component, const char* step, F&& call);
   void ForEachObject(Transform& root, const std::function<void(Object&)>& visit);
 
+  // The components of one searched-for type (with those derived from it), so that a search by
+  // type visits only them and not the whole tree. Made on the first search for the type, kept
+  // up to date as components are added, and put back into scene order when the tree changed.
+  struct IndexEntry {
+    Component* component;
+    uint32_t slot;
+    uint32_t generation;
+  };
+  struct TypeIndex {
+    const std::type_info* type;
+    bool (*matches)(Component&);
+    std::vector<IndexEntry> entries;
+    uint64_t orderedAt = 0;
+    bool ordered = true;
+  };
+  TypeIndex& IndexOf(const std::type_info& type, bool (*matches)(Component&));
+  /// The index's members that are still alive, in scene order.
+  std::span<const IndexEntry> Members(TypeIndex& index);
+  /// Whether a walk of the loaded scenes from their roots would reach this object; a scene
+  /// built on the side (as the content check does) is not one of them.
+  bool Reachable(const Object& object, bool includeInactive) const;
+  /// The order of objects in the scenes changed (made, moved, reordered).
+  void TreeChanged() { ++treeVersion_; }
+  void NumberObjects();
+
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
@@ -185,6 +218,12 @@ class World {
   std::vector<System*> systemOrder_;
 
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> statics_;
+  std::vector<std::unique_ptr<TypeIndex>> indexes_;
+  uint64_t treeVersion_ = 1;
+  uint64_t numberedAt_ = 0;
+  uint64_t nextSerial_ = 0;
+  /// Above zero while a subtree is being switched off from the top down.
+  int deactivating_ = 0;
   SceneBuilder sceneBuilder_;
   std::string pendingScene_;
   std::shared_ptr<SceneLoad> pendingAsync_;
@@ -209,18 +248,59 @@ T& Object::AddComponent(Setup&& setup) {
 template <typename T>
 std::vector<T*> World::FindAll(bool includeInactive) {
   std::vector<T*> found;
-  for (Scene* scene : {active_, persistent_}) {
-    for (Transform* root : scene->roots_) root->object().GetComponentsInChildren(found, includeInactive);
-  }
+  FindAll(found, includeInactive);
   return found;
+}
+
+namespace detail {
+template <typename T>
+bool IsA(Component& component) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return true;
+  } else {
+    return dynamic_cast<T*>(&component) != nullptr;
+  }
+}
+template <typename T>
+T* CastComponent(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return static_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+}  // namespace detail
+
+template <typename T>
+void World::FindAll(std::vector<T*>& found, bool includeInactive) {
+  found.clear();
+  TypeIndex& index = IndexOf(typeid(T), &detail::IsA<T>);
+  for (const IndexEntry& entry : Members(index)) {
+    Component* component = entry.component;
+    if (component->destroying_ || !Reachable(*component->object_, includeInactive)) continue;
+    found.push_back(detail::CastComponent<T>(component));
+  }
 }
 
 template <typename T>
 T* World::FindFirst(bool includeInactive) {
-  for (Scene* scene : {active_, persistent_}) {
-    for (Transform* root : scene->roots_) {
-      if (T* component = root->object().GetComponentInChildren<T>(includeInactive)) return component;
-    }
+  TypeIndex& index = IndexOf(typeid(T), &detail::IsA<T>);
+  for (const IndexEntry& entry : Members(index)) {
+    Component* component = entry.component;
+    if (component->destroying_ || !Reachable(*component->object_, includeInactive)) continue;
+    return detail::CastComponent<T>(component);
+  }
+  return nullptr;
+}
+
+template <typename T, typename Test>
+T* World::FindFirstWhere(Test&& test) {
+  TypeIndex& index = IndexOf(typeid(T), &detail::IsA<T>);
+  for (const IndexEntry& entry : Members(index)) {
+    Component* component = entry.component;
+    if (component->destroying_ || !Reachable(*component->object_, false)) continue;
+    T* found = detail::CastComponent<T>(component);
+    if (test(*found)) return found;
   }
   return nullptr;
 }

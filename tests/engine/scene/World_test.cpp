@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Require.h"
@@ -146,6 +148,108 @@ TEST_F(WorldTest, AMissingReferenceAbandonsOnlyThatCallbackWithAnErrorNamingTheO
   world.Step(0.016f);
   EXPECT_EQ(user.frames, 2);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "r:frame"), 2);
+}
+
+/// A marker to search for, and one derived from it, so that a search by type meets both.
+class Mark : public Component {};
+class SpecialMark : public Mark {};
+
+/// Records, while it is switched off, what a search for marks on active objects finds; the
+/// list is the test's, so that it can still be read once the component is destroyed.
+class SearchesWhenDisabled : public Component {
+ public:
+  std::vector<Mark*>* seen = nullptr;
+  void OnDisabled() override { *seen = world().FindAll<Mark>(); }
+};
+
+/// What a walk of the whole tree meets, in its order: the behaviour the search must keep.
+std::vector<Mark*> WalkFor(World& world, bool includeInactive) {
+  std::vector<Mark*> found;
+  for (Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
+    for (Transform* root : scene->roots()) root->object().GetComponentsInChildren(found, includeInactive);
+  }
+  return found;
+}
+
+TEST_F(WorldTest, SearchByTypeKeepsSceneOrderAndActivityThroughEveryChangeToTheTree) {
+  Object& a = world.CreateObject("a");
+  Object& b = world.CreateObject("b");
+  Object& c = world.CreateObject("c", &a.transform());
+  Object& d = world.CreateObject("d", &c.transform());
+  a.AddComponent<Mark>();
+  c.AddComponent<SpecialMark>();
+  d.AddComponent<Mark>();
+  b.AddComponent<Mark>();
+  Object* made = nullptr;
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"nothing yet", [] {}},
+      {"a second mark on an object", [&] { c.AddComponent<Mark>(); }},
+      {"a new root",
+       [&] {
+         made = &world.CreateObject("e");
+         made->AddComponent<SpecialMark>();
+       }},
+      {"moved under another", [&] { b.transform().SetParent(&d.transform()); }},
+      {"moved to the front", [&] { made->transform().SetAsFirstSibling(); }},
+      {"a parent switched off", [&] { c.SetActive(false); }},
+      {"kept across loads", [&] { world.KeepAcrossLoads(*made); }},
+      {"a child made under an inactive one",
+       [&] { world.CreateObject("f", &d.transform()).AddComponent<Mark>(); }},
+      {"switched on again", [&] { c.SetActive(true); }},
+      {"a component destroyed",
+       [&] {
+         world.Destroy(*a.GetComponent<Mark>());
+         world.FlushEndOfFrame();
+       }},
+      {"marked for destruction", [&] { world.Destroy(*c.GetComponent<SpecialMark>()); }},
+      {"a subtree destroyed",
+       [&] {
+         world.FlushEndOfFrame();
+         world.DestroyImmediate(d);
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    for (bool includeInactive : {false, true}) {
+      EXPECT_EQ(world.FindAll<Mark>(includeInactive), WalkFor(world, includeInactive))
+          << what << (includeInactive ? ", inactive included" : "");
+      std::vector<Mark*> walk = WalkFor(world, includeInactive);
+      EXPECT_EQ(world.FindFirst<Mark>(includeInactive), walk.empty() ? nullptr : walk.front()) << what;
+    }
+  }
+}
+
+TEST_F(WorldTest, SearchWhileASubtreeSwitchesOffMissesWhatIsUnderIt) {
+  Object& parent = world.CreateObject("parent");
+  std::vector<Mark*> seen;
+  parent.AddComponent<SearchesWhenDisabled>([&](SearchesWhenDisabled& watcher) { watcher.seen = &seen; });
+  Object& child = world.CreateObject("child", &parent.transform());
+  child.AddComponent<Mark>();
+  Object& other = world.CreateObject("other");
+  auto& kept = other.AddComponent<Mark>();
+  ASSERT_EQ(world.FindAll<Mark>().size(), 2u);
+  parent.SetActive(false);
+  EXPECT_EQ(seen, std::vector<Mark*>{&kept});
+  parent.SetActive(true);
+  seen.clear();
+  world.Destroy(parent);
+  world.FlushEndOfFrame();
+  EXPECT_EQ(seen, std::vector<Mark*>{&kept});
+}
+
+TEST(WorldScenes, SearchByTypeSkipsASceneBuiltOnTheSide) {
+  Scene side("side", -1);  // outlives the world, as the content check's scratch scene does
+  World world;
+  Object& kept = world.CreateObject("kept");
+  auto& mark = kept.AddComponent<Mark>();
+  ASSERT_EQ(world.FindAll<Mark>(), std::vector<Mark*>{&mark});
+  Object& loose = world.BeginConstruction("loose", nullptr, &side);
+  loose.AddComponent<Mark>();
+  world.FinishConstruction(loose);
+  for (bool includeInactive : {false, true}) {
+    EXPECT_EQ(world.FindAll<Mark>(includeInactive), std::vector<Mark*>{&mark});
+    EXPECT_EQ(world.FindFirst<Mark>(includeInactive), &mark);
+  }
 }
 
 TEST(WorldScenes, TwoWorldsInARowShareNothing) {
