@@ -66,4 +66,20 @@ void StandInZone(const Situation& now, Hands& hands, const engine::Object& zone,
   if (walk.Blocked(now, kBlockedSeconds)) now.memory.avoidUntil[avoid] = now.gameSeconds + kAvoidSeconds;
 }
 
+void ZoneTrip::Aim(const Situation& now, const std::string& path, bool onLeg, engine::Object* at,
+                   int carried) {
+  if (path != target || onLeg != leg) {
+    target = path;
+    leg = onLeg;
+    count = carried;
+    lastChange = now.gameSeconds;
+    walk.Reset(now);
+  }
+  if (carried != count) {
+    count = carried;
+    lastChange = now.gameSeconds;
+  }
+  zone = at;
+}
+
 }  // namespace autoplay

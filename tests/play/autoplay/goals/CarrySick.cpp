@@ -42,18 +42,7 @@ bool CarrySick::Look(const Situation& now) {
     bool toCar = sick == nullptr || (holdsSick && !carry->HaveSpace());
     if (toCar && (!holdsSick || zone == nullptr)) return false;
     std::string target = toCar ? PathOf(car->object()) : PathOf(*sick);
-    if (target != target_ || toCar != toCar_) {
-      target_ = target;
-      toCar_ = toCar;
-      count_ = carry->count();
-      lastChange_ = now.gameSeconds;
-      walk_.Reset(now);
-    }
-    if (carry->count() != count_) {
-      count_ = carry->count();
-      lastChange_ = now.gameSeconds;
-    }
-    zone_ = zone;
+    trip_.Aim(now, target, toCar, zone, carry->count());
     if (!toCar) position_ = sick->transform().position();
     return true;
   }
@@ -61,8 +50,8 @@ bool CarrySick::Look(const Situation& now) {
 }
 
 void CarrySick::Act(const Situation& now, Hands& hands) {
-  if (toCar_) {
-    StandInZone(now, hands, *zone_, lastChange_, walk_, target_);
+  if (trip_.leg) {
+    trip_.Stand(now, hands);
     return;
   }
   // The sick wander: the walk follows the one it chose, wherever it goes.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "autoplay/Goal.h"
-#include "autoplay/WalkWatch.h"
+#include "autoplay/Zones.h"
 
 namespace engine {
 class Object;
@@ -17,20 +17,15 @@ namespace autoplay {
 class CarrySick : public Goal {
  public:
   std::string_view Name() const override {
-    return toCar_ ? "take the sick to the car" : "pick up a sick hobo";
+    return trip_.leg ? "take the sick to the car" : "pick up a sick hobo";
   }
   bool Wanted(const Situation& now) override;
   void Act(const Situation& now, Hands& hands) override;
 
  private:
   bool Look(const Situation& now);
-  std::string target_;
   engine::Vec3 position_{0};
-  engine::Object* zone_ = nullptr;
-  bool toCar_ = false;
-  int count_ = -1;
-  double lastChange_ = 0;
-  WalkWatch walk_;
+  ZoneTrip trip_;
   IdleLooks looks_;
 };
 

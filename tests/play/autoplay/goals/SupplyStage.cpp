@@ -49,25 +49,12 @@ bool SupplyStage::Look(const Situation& now) {
     if (zone == nullptr) continue;
     std::string path = PathOf(*target);
     if (now.memory.Avoids(path, now.gameSeconds)) continue;
-    if (path != target_ || fetching != fetching_) {
-      target_ = path;
-      fetching_ = fetching;
-      count_ = carry->count();
-      lastChange_ = now.gameSeconds;
-      walk_.Reset(now);
-    }
-    if (carry->count() != count_) {
-      count_ = carry->count();
-      lastChange_ = now.gameSeconds;
-    }
-    zone_ = zone;
+    trip_.Aim(now, path, fetching, zone, carry->count());
     return true;
   }
   return false;
 }
 
-void SupplyStage::Act(const Situation& now, Hands& hands) {
-  StandInZone(now, hands, *zone_, lastChange_, walk_, target_);
-}
+void SupplyStage::Act(const Situation& now, Hands& hands) { trip_.Stand(now, hands); }
 
 }  // namespace autoplay

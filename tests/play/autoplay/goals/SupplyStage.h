@@ -3,7 +3,7 @@
 #include <string>
 
 #include "autoplay/Goal.h"
-#include "autoplay/WalkWatch.h"
+#include "autoplay/Zones.h"
 
 namespace engine {
 class Object;
@@ -16,18 +16,13 @@ namespace autoplay {
 /// starts a concert; during one the fans buy the stack down and it is topped up again.
 class SupplyStage : public Goal {
  public:
-  std::string_view Name() const override { return fetching_ ? "fetch tickets" : "supply the stage"; }
+  std::string_view Name() const override { return trip_.leg ? "fetch tickets" : "supply the stage"; }
   bool Wanted(const Situation& now) override;
   void Act(const Situation& now, Hands& hands) override;
 
  private:
   bool Look(const Situation& now);
-  std::string target_;
-  engine::Object* zone_ = nullptr;
-  bool fetching_ = true;
-  int count_ = -1;
-  double lastChange_ = 0;
-  WalkWatch walk_;
+  ZoneTrip trip_;
   IdleLooks looks_;
 };
 

@@ -58,23 +58,10 @@ bool TreatPatients::Look(const Situation& now) {
   engine::Object* zone = best != nullptr ? StandZone(*best) : nullptr;
   if (zone == nullptr) return false;
   std::string path = PathOf(*best);
-  if (path != target_ || fetching != fetching_) {
-    target_ = path;
-    fetching_ = fetching;
-    count_ = carry->count();
-    lastChange_ = now.gameSeconds;
-    walk_.Reset(now);
-  }
-  if (carry->count() != count_) {
-    count_ = carry->count();
-    lastChange_ = now.gameSeconds;
-  }
-  zone_ = zone;
+  trip_.Aim(now, path, fetching, zone, carry->count());
   return true;
 }
 
-void TreatPatients::Act(const Situation& now, Hands& hands) {
-  StandInZone(now, hands, *zone_, lastChange_, walk_, target_);
-}
+void TreatPatients::Act(const Situation& now, Hands& hands) { trip_.Stand(now, hands); }
 
 }  // namespace autoplay

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "autoplay/Goal.h"
-#include "autoplay/WalkWatch.h"
+#include "autoplay/Zones.h"
 
 namespace engine {
 class Object;
@@ -19,19 +19,14 @@ namespace autoplay {
 class TreatPatients : public Goal {
  public:
   std::string_view Name() const override {
-    return fetching_ ? "fetch a patient's medicine" : "hand over medicine";
+    return trip_.leg ? "fetch a patient's medicine" : "hand over medicine";
   }
   bool Wanted(const Situation& now) override;
   void Act(const Situation& now, Hands& hands) override;
 
  private:
   bool Look(const Situation& now);
-  std::string target_;
-  engine::Object* zone_ = nullptr;
-  bool fetching_ = true;
-  int count_ = -1;
-  double lastChange_ = 0;
-  WalkWatch walk_;
+  ZoneTrip trip_;
   IdleLooks looks_;
 };
 
