@@ -5,13 +5,7 @@
 namespace game {
 
 void ChekChange::OnCreated() {
-  engine::Component* script = CheckScript.Get();
-  ICheckState* source = nullptr;
-  if (script != nullptr) {
-    for (const auto& component : script->object().components()) {
-      if ((source = dynamic_cast<ICheckState*>(component.get())) != nullptr) break;
-    }
-  }
+  ICheckState* source = CheckScript.Get();
   if (source == nullptr) {
     engine::Log::Warning("[ChekChange] No Check reference!");
     return;
@@ -20,7 +14,7 @@ void ChekChange::OnCreated() {
 }
 
 IIncidentEventState* EventActiveStateActivator::Scheduler() {
-  if (auto* given = dynamic_cast<IIncidentEventState*>(incidentsManager.Get())) return given;
+  if (IIncidentEventState* given = incidentsManager.Get()) return given;
   for (engine::Component* component : world().FindAll<engine::Component>()) {
     if (auto* found = dynamic_cast<IIncidentEventState*>(component)) {
       incidentsManager = component;
@@ -34,7 +28,7 @@ void EventActiveStateActivator::Subscribe() {
   IIncidentEventState* scheduler = Scheduler();
   if (scheduler == nullptr) return;
   // Never more than one relay of each kind: the old pair goes before a new one is added.
-  if (auto* old = dynamic_cast<IIncidentEventState*>(subscribedTo_.Get())) {
+  if (IIncidentEventState* old = subscribedTo_.Get()) {
     old->EventStarted().Remove(started_);
     old->EventFinished().Remove(finished_);
   }

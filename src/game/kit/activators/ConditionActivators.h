@@ -5,6 +5,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InterfaceHandle.h"
 #include "engine/scene/References.h"
 #include "game/kit/activators/includedInteract.h"
 
@@ -128,7 +129,7 @@ class ICheckState {
 /// Relays the state changes of an `ICheckState` on another object to two lists.
 class ChekChange : public engine::Component {
  public:
-  engine::Handle<engine::Component> CheckScript;
+  engine::InterfaceHandle<ICheckState> CheckScript;
   includedInteract<> StateChangeOn;
   includedInteract<> StateChangeOff;
   bool state = false;
@@ -166,7 +167,7 @@ class IIncidentEventState {
 /// scene it does nothing.
 class EventActiveStateActivator : public engine::Component {
  public:
-  engine::Handle<engine::Component> incidentsManager;
+  engine::InterfaceHandle<IIncidentEventState> incidentsManager;
   engine::EventList<> OnTrueActivated;
   engine::EventList<> OnFalseActivated;
   engine::EventList<bool> OnActivated;
@@ -182,7 +183,7 @@ class EventActiveStateActivator : public engine::Component {
   IIncidentEventState* Scheduler();
   void Subscribe();
 
-  engine::Handle<engine::Component> subscribedTo_;
+  engine::InterfaceHandle<IIncidentEventState> subscribedTo_;
   engine::Connection started_;
   engine::Connection finished_;
 };

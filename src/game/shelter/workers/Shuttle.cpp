@@ -52,7 +52,7 @@ void Shuttle::Describe(engine::Schema<Shuttle>& shuttle) {
       .Operation("isBusy", &Shuttle::isBusy);
 }
 
-IObjectGiver* GivingShuttle::Source() const { return dynamic_cast<IObjectGiver*>(_itemsGetLogic.Get()); }
+IObjectGiver* GivingShuttle::Source() const { return _itemsGetLogic.Get(); }
 
 void GivingShuttle::GetItems() {
   if (!isCollecting) return;

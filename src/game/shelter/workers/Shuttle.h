@@ -4,6 +4,8 @@
 
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InterfaceHandle.h"
+#include "game/economy/stacks/ObjectExchange.h"
 
 namespace engine {
 class Animator;
@@ -13,7 +15,6 @@ namespace game {
 
 class BotNavigation;
 class Carry;
-class IObjectGiver;
 
 /// What the shuttles have in common: their body (carry, walking layer, dock, animator), the
 /// flag that blocks planning while they are under way, and filling up at a place until the
@@ -57,7 +58,7 @@ class Shuttle : public engine::Component {
 /// as the source can give again.
 class GivingShuttle : public Shuttle {
  public:
-  engine::Handle<engine::Component> ItemsGetLogic;
+  engine::InterfaceHandle<IObjectGiver> ItemsGetLogic;
   bool isGiving = false;
 
   /// Plans afresh: the source can give again, or where it gives became full.
@@ -70,7 +71,7 @@ class GivingShuttle : public Shuttle {
   /// After each item added: full, or nothing more to take, ends the filling.
   void GetItems();
 
-  engine::Handle<engine::Component> _itemsGetLogic;
+  engine::InterfaceHandle<IObjectGiver> _itemsGetLogic;
 };
 
 }  // namespace game

@@ -19,16 +19,17 @@ namespace {
 /// pair replaces the one a tag carrier set before, and leaves every other listener alone.
 struct GetterReactions {
   struct Entry {
-    engine::Handle<engine::Component> getter;
+    engine::Handle<engine::Thing> getter;
     engine::Connection canGet;
     engine::Connection cantGet;
   };
   std::vector<Entry> entries;
 
-  void Set(engine::Component& getterComponent, IObjectGetter& getter, engine::Handle<engine::Thing> owner,
+  void Set(const engine::InterfaceHandle<IObjectGetter>& reference, engine::Handle<engine::Thing> owner,
            std::function<void()> canGet, std::function<void()> cantGet) {
     std::erase_if(entries, [](const Entry& entry) { return !entry.getter.IsAlive(); });
-    engine::Handle<engine::Component> key(&getterComponent);
+    IObjectGetter& getter = *reference.Get();
+    const engine::Handle<engine::Thing>& key = reference.thing();
     auto found =
         std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.getter == key; });
     if (found == entries.end()) {
@@ -45,8 +46,8 @@ struct GetterReactions {
 }  // namespace
 
 IObjectGetter* CarryPoint::ObjectGetter() {
-  if (!_objGetter.IsAlive()) _objGetter = IObjGetterScript;
-  return dynamic_cast<IObjectGetter*>(_objGetter.Get());
+  if (!_objGetter) _objGetter = IObjGetterScript;
+  return _objGetter.Get();
 }
 
 void CarryPoint::Describe(engine::Schema<CarryPoint>& point) {
@@ -64,11 +65,10 @@ CarryPoint* TagCarryWorker::currentCarryPoint() {
 void TagCarryWorker::OnCreated() {
   auto& reactions = world().Statics<GetterReactions>();
   for (CarryPoint& point : carryPoints) {
-    IObjectGetter* getter = point.ObjectGetter();
-    if (getter == nullptr) continue;
+    if (point.ObjectGetter() == nullptr) continue;
     reactions.Set(
-        *point.IObjGetterScript.Get(), *getter, engine::Handle<engine::Thing>(this),
-        [this] { GoToNextPoint(); }, [this] { StuckCheck(); });
+        point.IObjGetterScript, engine::Handle<engine::Thing>(this), [this] { GoToNextPoint(); },
+        [this] { StuckCheck(); });
   }
   TakeBody();
   _itemsGetLogic = ItemsGetLogic;

@@ -8,7 +8,6 @@
 
 namespace game {
 
-class IObjectGetter;
 class Tag;
 
 /// One place a tag carrier delivers to: where to stand, the kind of item it takes, and the
@@ -17,7 +16,7 @@ struct CarryPoint {
   bool IsUnlocked = false;
   engine::Handle<engine::Transform> moveToPoint;
   std::shared_ptr<Tag> PointTag;
-  engine::Handle<engine::Component> IObjGetterScript;
+  engine::InterfaceHandle<IObjectGetter> IObjGetterScript;
 
   /// The getter, taken from `IObjGetterScript` on first use.
   IObjectGetter* ObjectGetter();
@@ -25,7 +24,7 @@ struct CarryPoint {
   static void Describe(engine::Schema<CarryPoint>& point);
 
  private:
-  engine::Handle<engine::Component> _objGetter;
+  engine::InterfaceHandle<IObjectGetter> _objGetter;
 };
 
 /// A shuttle from one source to an ordered list of carry points, each taking one kind of item:
@@ -37,7 +36,7 @@ class TagCarryWorker : public GivingShuttle {
   std::vector<CarryPoint> carryPoints;
   engine::Handle<engine::Transform> ItemsGetPoint;
   engine::Handle<engine::Transform> trashCanPoint;
-  engine::Handle<engine::Component> trashCanLogic;
+  engine::InterfaceHandle<IObjectGetter> trashCanLogic;
 
   /// The point last chosen for delivery; none until the first choice.
   CarryPoint* currentCarryPoint();

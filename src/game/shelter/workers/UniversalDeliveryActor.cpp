@@ -7,9 +7,7 @@
 
 namespace game {
 
-IObjectGetter* UniversalDeliveryActor::Sink() const {
-  return dynamic_cast<IObjectGetter*>(_itemPutLogic.Get());
-}
+IObjectGetter* UniversalDeliveryActor::Sink() const { return _itemPutLogic.Get(); }
 
 void UniversalDeliveryActor::OnCreated() {
   TakeBody();

@@ -5,8 +5,6 @@
 
 namespace game {
 
-class IObjectGetter;
-
 /// A shuttle between one source that hands out objects and one sink that takes them: it fills
 /// up at the source while the source can give, empties itself at the sink while the sink has
 /// room, and otherwise waits at its dock. Without a put point it never fills up. The objects
@@ -15,7 +13,7 @@ class UniversalDeliveryActor : public GivingShuttle {
  public:
   engine::Handle<engine::Transform> ItemsGetPoint;
   engine::Handle<engine::Transform> ItemPutPoint;
-  engine::Handle<engine::Component> ItemPutLogic;
+  engine::InterfaceHandle<IObjectGetter> ItemPutLogic;
 
   void OnCreated() override;
   void OnStart() override;
@@ -30,7 +28,7 @@ class UniversalDeliveryActor : public GivingShuttle {
   void WakeWhenSinkHasRoom();
   void StopWaitingForSink();
 
-  engine::Handle<engine::Component> _itemPutLogic;
+  engine::InterfaceHandle<IObjectGetter> _itemPutLogic;
   engine::Connection _sinkWake;
 };
 
