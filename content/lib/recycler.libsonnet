@@ -6,10 +6,19 @@
 //   recycler.room('Recycle Room', [-4, 0, 8])
 //
 // gives the room and its truck's money stack ('Recycle Room Money'); a pad unlocks both.
+//
+//   recycler.loader('Truck Loader', 'Recycle Room', 680, padAt=[-2.8, 0, 5.2], at=[0.4, 0, 5.8])
+//
+// is a worker, hired at its pad, who carries the boxes from the recycler to the truck.
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local carry = import 'lib/carry.libsonnet';
 local money = import 'lib/money.libsonnet';
+local workers = import 'lib/workers.libsonnet';
+
+// Worn by the loader: the recycler's box zone hands it boxes and the truck's loading zone
+// takes them, as for the player.
+local loaderTag = 'Tags/Loading';
 
 {
   room(name, at, area='Recycle')::
@@ -136,7 +145,7 @@ local money = import 'lib/money.libsonnet';
         ], position=[3.9, 0.05, 0]),
         carry.stayZone('Box Zone', [2, 2],
                        [s.call(path('Recycler/Output'), 'GiveToCarry', component='SpawnAndStack', carried=true)], 0.15,
-                       '#E2C9A0', []) + { position: [3.9, 0, -1.4] },
+                       '#E2C9A0', [], also=[loaderTag]) + { position: [3.9, 0, -1.4] },
         carry.sign('Recycler', '#6E7A87'),
       ], position=[1, 0, 0]),
 
@@ -192,7 +201,7 @@ local money = import 'lib/money.libsonnet';
           },
         ]),
         carry.stayZone('Load Zone', [2.2, 1.8], [s.call(path('Truck/Dock'), 'AddFromCarry', component='ObjectGetter', carried=true)],
-                       0.2, '#A9C3DE') + { position: [0, 0, -2.6] },
+                       0.2, '#A9C3DE', also=[loaderTag]) + { position: [0, 0, -2.6] },
       ], position=[7, 0, 0]),
       s.object('Recycle Saves', [{ type: 'Save_LoadController', save_LoadScripts: [path('Trash Bin/Bags'), path('Recycler/Output')] }]),
     ], position=at, active=false),
@@ -200,4 +209,18 @@ local money = import 'lib/money.libsonnet';
       components: std.map(function(c) if c.type == 'OneObjectSpawner' then c { spawnObject: 'Money/Coin' } else c,
                           super.components),
     }],
+
+  // A shuttle between the recycler of the room `room` and its truck, named `name`, hidden
+  // until `name + ' Pad'` (at `padAt`, for `price`) is bought. It fills up at the recycler's
+  // box zone whenever boxes lie there, takes them to the truck's loading zone and stays there
+  // until the truck has taken them all (with no truck in, it waits for the next one), and
+  // otherwise rests at `at`.
+  loader(name, room, price, padAt, at)::
+    local path(rest) = room + '/' + rest;
+    workers.hire(name, 'Shuttle', price, padAt, at, fields={
+      ItemsGetPoint: path('Recycler/Box Zone'),
+      ItemsGetLogic: path('Recycler/Output'),
+      ItemPutPoint: path('Truck/Load Zone'),
+      ItemPutLogic: path('Truck/Dock'),
+    }, more=[{ type: 'Tags', _tags: [loaderTag] }]),
 }

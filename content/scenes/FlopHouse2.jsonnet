@@ -122,6 +122,7 @@ local kitchenCleaner = cleaner('Kitchen Cleaner', ['Kitchen', 'Shower'], 200, [-
                                'Hire a cleaner for the kitchen and showers', 80);
 local dormCleaner = cleaner('Dorm Cleaner', ['Sleeping Area', 'Barbershop'], 450, [-2.0, 0, -6.2], [-0.8, 0, -5.0],
                             'Hire a cleaner for the sleeping area and barbershop', 130);
+local loader = recycler.loader('Truck Loader', 'Recycle Room', 680, padAt=[-2.8, 0, 5.2], at=[0.4, 0, 5.8]);
 
 local sequence = [
   buy('Sofa Pad', 10, [-5.8, 0, -7.6], '🛋️', 'Buy a sofa for the hall', 20, unlocks=['Sofa']),
@@ -160,6 +161,7 @@ local sequence = [
   pads.buyPad('Doorway Plant Pad', 70, [6.0, 0, 1.6], '🪴', unlocks=['Doorway Plant']),
   pads.buyPad('Waiting Bench Pad', 90, [10.2, 0, 10.3], '🪑', unlocks=['Waiting Bench']),
   pads.buyPad('Ward Plant Pad', 50, [20.2, 0, 7.5], '🪴', unlocks=['Ward Plant']),
+  step(loader[0], 'Hire a loader to take the boxes to the truck', 180),
   buy('Reading Table Pad', 800, [5.6, 0, 10.4], '📚', 'Set a reading table in the corner', 200, unlocks=['Reading Table']),
   pads.startMoney(),
   pads.buyingManager([
@@ -181,6 +183,7 @@ local sequence = [
     pads.stage('Kitchen Cleaner Level 3 Pad'),
     pads.stage('Dorm Cleaner Level 2 Pad', optional=['Wing Bench 2 Pad', 'Wing Plant 1 Pad']),
     pads.stage('Dorm Cleaner Level 3 Pad', optional=['Wing Plant 2 Pad', 'Ward Plant Pad']),
+    pads.stage('Truck Loader Pad'),
     pads.stage('Reading Table Pad', optional=['Doorway Plant Pad', 'Waiting Bench Pad']),
   ]),
 ];
@@ -195,7 +198,7 @@ local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in 
 
 flophouse2.withWing(
   flophouse.shelter(hallTint, exits=[{ next: false, x: -4 }], playerPosition=[-4, 0, -7], leading=[hints.manager()],
-                    extras=hobos + moneyStacks + serviceZones + unlocked + kitchenCleaner[1:] + dormCleaner[1:]
+                    extras=hobos + moneyStacks + serviceZones + unlocked + kitchenCleaner[1:] + dormCleaner[1:] + loader[1:]
                            + hidden(wing, ['Emergency Room', 'Emergency Room Money', 'Stage', 'Stage Money'])
                            + trouble + withOffers + [hintCard]),
   wingTint, 1, 7)

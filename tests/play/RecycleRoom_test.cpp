@@ -3,12 +3,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "game/economy/buy_pads/BuyController.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/money_stacks/MoneyStack.h"
 #include "game/economy/stacks/SpawnAndStack.h"
 #include "game/kit/activators/ProgressActivator.h"
 #include "game/shelter/recycler/NumberGroupSetupProvider.h"
+#include "game/shelter/workers/UniversalDeliveryActor.h"
 #include "play/Steering.h"
 
 namespace {
@@ -77,6 +79,51 @@ TEST_F(RecycleRoom, RubbishBecomesBoxesAndALoadedTruckPaysItsOrderInFull) {
   ASSERT_TRUE(WalkTo({-2, 0, 6.8f}));
   Step(1);
   EXPECT_EQ(game::MoneyManager::BaseInstance(*world)->Money(), before + 200);
+}
+
+TEST_F(RecycleRoom, AHiredLoaderCarriesTheBoxesToTheTruckWhileThePlayerOnlyFeedsTheRecycler) {
+  Open();
+  // The loader's pad comes late in the shelter's purchases: here it is put on show at once.
+  for (game::BuyController* pad : world->FindAll<game::BuyController>(true))
+    if (pad->object().name == "Truck Loader Pad") pad->object().SetActive(true);
+  game::MoneyManager::BaseInstance(*world)->Add(1000, game::MoneySourceType::Other);
+  ASSERT_TRUE(StandOn("Truck Loader Pad", 20));
+  engine::Object& loader = Find("Truck Loader");
+  game::Carry& load = *loader.GetComponent<game::Carry>();
+
+  // Watch the loader: it must fill up at the recycler's box zone and empty itself at the
+  // truck's loading zone, by walking between them.
+  const engine::Vec3 boxZone = Find("Recycle Room/Recycler/Box Zone").transform().position();
+  const engine::Vec3 loadZone = Find("Recycle Room/Truck/Load Zone").transform().position();
+  // Standing in a zone: the loader's body (0.35 m round) overlaps its floor (`size` metres).
+  auto in = [&](engine::Vec3 place, float width, float depth) {
+    engine::Vec3 at = loader.transform().position();
+    return std::abs(at.x - place.x) < width / 2 + 0.35f && std::abs(at.z - place.z) < depth / 2 + 0.35f;
+  };
+  int filledAtTheBoxes = 0;
+  int emptiedAtTheTruck = 0;
+  struct Watch {
+    game::Carry& carry;
+    engine::Connection got, gave;
+    ~Watch() {
+      carry.OnGet.Remove(got);
+      carry.OnRemove.Remove(gave);
+    }
+  } watch{load, load.OnGet.Add([&] { filledAtTheBoxes += in(boxZone, 2, 2) ? 1 : 0; }),
+          load.OnRemove.Add([&] { emptiedAtTheTruck += in(loadZone, 2.2f, 1.8f) ? 1 : 0; })};
+
+  Step(12);
+  FeedTheRecycler();
+  FeedTheRecycler();
+  ASSERT_TRUE(WalkTo({-6, 0, 5}));
+  ASSERT_TRUE(StepUntil([&] { return truck().capacity() >= 80; }, 60)) << "two boxes of 40 reach the truck";
+  EXPECT_GE(filledAtTheBoxes, 2) << "the loader took the boxes at the recycler";
+  EXPECT_GE(emptiedAtTheTruck, 2) << "and handed them over at the truck";
+
+  // With nothing left to carry it goes back to rest where it was hired.
+  ASSERT_TRUE(StepUntil([&] { return boxes().Count() == 0 && load.isEmpty(); }, 30));
+  const engine::Vec3 rest = loader.GetComponent<game::UniversalDeliveryActor>()->DockPoint->position();
+  EXPECT_TRUE(StepUntil([&] { return in(rest, 0.6f, 0.6f); }, 20)) << "the loader rests at its dock";
 }
 
 TEST_F(RecycleRoom, TheBeltIsDrawnRibbedAndItsRibsRunOnTowardsTheBoxes) {
