@@ -62,9 +62,10 @@ void BotNavigation::Frame(float dt) {
 void BotNavigation::Arrive() {
   _isMoving = false;
   // The listeners of this arrival are taken out before they run: those that they add (a new
-  // walk's reaction) wait for the next arrival instead of being dropped with them.
+  // walk's reaction) wait for the next arrival instead of being dropped with them. The list
+  // left behind is the moved-from one: empty, and counting its ids on from the last, so a
+  // connection kept to a spent listener never names one added afterwards.
   engine::Signal<> arrivalListeners = std::move(onStop.listeners);
-  onStop.listeners = engine::Signal<>();
   engine::EventList<> wired = onStop;
   wired.Invoke();
   arrivalListeners.Raise();

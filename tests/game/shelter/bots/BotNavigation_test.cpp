@@ -20,7 +20,7 @@ TEST(BotNavigationTest, WalksThereAndEachArrivalListenerHearsOnlyItsOwnArrival) 
   BotWorld bots;
   BotNavigation& bot = bots.Bot("Bot", {-5, 0, 0});
   std::vector<std::string> heard;
-  bot.onStop.AddListener([&] {
+  engine::Connection first = bot.onStop.AddListener([&] {
     heard.push_back("first");
     // Added during the arrival: it belongs to the next walk, and must survive this one.
     bot.onStop.AddListener([&] { heard.push_back("second"); });
@@ -31,6 +31,8 @@ TEST(BotNavigationTest, WalksThereAndEachArrivalListenerHearsOnlyItsOwnArrival) 
   ASSERT_TRUE(bots.StepUntil([&] { return !heard.empty(); }));
   EXPECT_NEAR(bot.transform().position().x, 5, 0.3f);
   EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
+  // A late removal of the spent listener finds nothing; above all not the one it added.
+  EXPECT_FALSE(bot.onStop.RemoveListener(first));
   ASSERT_TRUE(bots.StepUntil([&] { return heard.size() == 2; }));
   EXPECT_NEAR(bot.transform().position().x, -5, 0.3f);
   bot.GoTo(engine::Vec3(0, 0, 0));
