@@ -19,6 +19,13 @@ struct BotExits {
 // together would jostle round it for good. One within this reach of it is out.
 constexpr float kExitReach = 1.0f;
 
+// Likewise any spot that two bots make for at once (a hobo taking a towel from the shelf that
+// a worker is stocking): a bot that has come within a body's width of its destination and then
+// gains no ground on it for a while has got as close as it can, and arrives there.
+constexpr float kCrowdedSlack = 0.05f;
+constexpr float kHeadway = 0.05f;
+constexpr double kCrowdedSeconds = 1.5;
+
 }  // namespace
 
 void BotNavigation::OnCreated() {
@@ -54,6 +61,19 @@ void BotNavigation::Frame(float dt) {
     if (!walker->hasPath() || glm::dot(velocity, velocity) == 0.0f) Arrive();
   }
   if (_isMoving && _leaving && AtExit()) Arrive();
+  if (_isMoving) {
+    const double now = world().time.time;
+    const float remaining = walker->remainingDistance();
+    if (walker->pathPending() || walker->isStopped() || IsStuned()) {
+      // Held up by something else than other bots: the wait for headway starts again.
+      _closestSince = now;
+    } else if (remaining < _closest - kHeadway) {
+      _closest = remaining;
+      _closestSince = now;
+    } else if (remaining <= 2 * walker->radius + kCrowdedSlack && now - _closestSince >= kCrowdedSeconds) {
+      Arrive();
+    }
+  }
   transform().SetPosition(
       engine::SmoothDamp(transform().position(), walker->nextPosition(), _velocity, dt, dt));
   if (_isMoving) walker->updateRotation = true;
@@ -94,6 +114,8 @@ void BotNavigation::Go() {
   walker->SetDestination(marker->position());
   _isMoving = true;
   _leaving = false;
+  _closest = std::numeric_limits<float>::infinity();
+  _closestSince = world().time.time;
   walker->updateRotation = true;
 }
 

@@ -18,8 +18,10 @@ class Interact;
 /// over the navigation mesh at the base speed (times the crew multiplier where it applies),
 /// a stop event raised once per arrival, a stun that stands the bot still, and the way out
 /// through the shelter's exit, where the bot is destroyed (within a metre of it: bots leave in
-/// bunches, and only one of them can stand on the spot itself). The agent only plans; the bot's own
-/// position follows the agent's with a critically damped step every frame.
+/// bunches, and only one of them can stand on the spot itself). A bot kept off any other spot by
+/// bots that stand or push there arrives as close as it got, once it gains no more ground. The
+/// agent only plans; the bot's own position follows the agent's with a critically damped step
+/// every frame.
 class BotNavigation : public BaseController<HoboSpeedConfig> {
  public:
   engine::Signal<> OnChangeDestionation;
@@ -74,6 +76,9 @@ class BotNavigation : public BaseController<HoboSpeedConfig> {
   bool _isMoving = false;
   /// Walking to the exit, sent by `GoToExit`; any other walk clears it.
   bool _leaving = false;
+  /// The nearest the current walk has come to its destination, and since when it is no nearer.
+  float _closest = std::numeric_limits<float>::infinity();
+  double _closestSince = 0;
   engine::Vec3 _velocity{0};
   engine::Handle<engine::Transform> _target;
   IBotsSpeed* _botsSpeedFeature = nullptr;

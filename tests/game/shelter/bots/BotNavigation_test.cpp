@@ -152,6 +152,36 @@ TEST(BotNavigationTest, ACrowdLeavingAtOnceAllGetsOutThoughOnlyOneCanStandOnTheE
   EXPECT_EQ(bots.world.GetSystem<engine::NavigationSystem>().crowd().Count(), 0);
 }
 
+TEST(BotNavigationTest, BotsMakingForOneSpotAllArriveAsCloseAsTheyGetButAStunnedOneDoesNot) {
+  BotWorld bots;
+  // Three bots from three sides for one spot, as two hobos and the worker stocking the shelf
+  // they take from: only one fits on it, and the others push against it.
+  std::vector<int> arrivals(3, 0);
+  std::vector<BotNavigation*> walkers;
+  const engine::Vec3 from[] = {{-4, 0, 0}, {4, 0, 0}, {0, 0, 4}};
+  for (int i = 0; i < 3; ++i) {
+    BotNavigation& bot = bots.Bot("Bot", from[i]);
+    bot.onStop.AddListener([&arrivals, i] { ++arrivals[static_cast<size_t>(i)]; });
+    bot.GoTo(engine::Vec3(0, 0, 0));
+    walkers.push_back(&bot);
+  }
+  ASSERT_TRUE(bots.StepUntil([&] { return std::count(arrivals.begin(), arrivals.end(), 1) == 3; }, 15));
+  for (BotNavigation* bot : walkers) {
+    EXPECT_FALSE(bot->isMoving());
+    EXPECT_LT(glm::length(bot->transform().position() * engine::Vec3(1, 0, 1)), 0.8f) << "it got close";
+  }
+
+  // Stunned within reach of its spot, a bot stands still and has not arrived.
+  BotNavigation& stunned = bots.Bot("Stunned", {0, 0, -1.2f});
+  int heard = 0;
+  stunned.onStop.AddListener([&] { ++heard; });
+  stunned.GoTo(engine::Vec3(0, 0, -0.6f));
+  ASSERT_TRUE(stunned.Stun());
+  bots.Step(4);
+  EXPECT_EQ(heard, 0);
+  EXPECT_TRUE(stunned.isMoving());
+}
+
 TEST(BotNavigationTest, WithoutALiveExitABotSaysSoAndStaysPut) {
   BotWorld bots;
   engine::Transform& exit = bots.Point("Exit", {6, 0, 6});
