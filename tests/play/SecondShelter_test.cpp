@@ -25,8 +25,9 @@ TEST_F(SecondShelter, EveryPadIsWalkedToAndBoughtInTurnAndAHintAlwaysSaysWhatToB
   EXPECT_EQ(paid, total) << "the purchase sequence reaches every pad";
 
   // What the pads bought stands in the shelter.
-  for (const char* opened : {"Kitchen", "More Beds", "Shower", "Barbershop", "Recycle Room",
-                             "Kitchen Cleaner", "Dorm Cleaner", "Emergency Room", "Stage", "Reading Table"})
+  for (const char* opened :
+       {"Kitchen", "More Beds", "Shower", "Barbershop", "Recycle Room", "Kitchen Cleaner", "Dorm Cleaner",
+        "Emergency Room", "Stage", "Truck Loader", "Reading Table"})
     EXPECT_TRUE(Active(opened)) << opened;
   EXPECT_TRUE(Get<game::MedicalBed>("Emergency Room/Bed 4").isActive);
 }
