@@ -95,7 +95,7 @@ local repeatShow(name, every, before=[]) = {
     ]),
     // The helpers' banner: a view of its own over the shelter, its buttons bound to its manager,
     // hidden whenever it closes (the helpers' offers leave it up otherwise).
-    s.object('Helper Banner', [{ type: 'Canvas', sortOrder: 11, referenceSize: [1080, 1920], match: 'expand' }], [
+    s.object('Helper Banner', [{ type: 'Canvas', sortOrder: 11, referenceSize: [1080, 1920], match: 'expand', clickSound: ui.clickSound }], [
       s.object('View', [ui.stretch()], [banner.card(helperView, manager=helperManager, active=false)]),
     ]),
     s.object(helperManager, [
