@@ -31,8 +31,9 @@ local root = 'PlayerLeveling_Button';
       s.object('Text', [ui.stretch(), ui.label('!', size=40, outline=p.ink, outlineWidth=3)]),
     ], active=false),
     s.object('Hand', [
-      ui.place([0, 0.5], [110, 110], [-64, 24]),
-      ui.label('👉', size=84),
+      // Pointing up at the button from its lower corner, clear of the cards beside the column.
+      ui.place([0, 1], [84, 84], [30, 4]),
+      ui.label('👆', size=64),
     ], active=false),
   ]),
 }
