@@ -1,2 +1,3 @@
-// The daily-reward popup's model; the daily check sets its mode before each showing.
-{ type: 'DailyRewardsPopupModel', priority: 'Middle', dailyRewardInitType: 'UnlockNextReward' }
+// The daily-reward popup's model; the daily check sets its mode before each showing. The game
+// waits while it is open, so the idle warning never comes over it.
+{ type: 'DailyRewardsPopupModel', priority: 'Middle', pauseTime: true, dailyRewardInitType: 'UnlockNextReward' }

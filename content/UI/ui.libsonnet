@@ -19,4 +19,7 @@
     type: 'Label', text: text, fontSize: size, colour: colour, wrap: wrap,
   } + (if outline != null then { outlineColour: outline, outlineWidth: outlineWidth } else {}),
   button(onClick):: { type: 'Button', onClick: onClick },
+  // The click that every button of a canvas makes when a tap clicks it: give it to each canvas
+  // that holds buttons.
+  clickSound:: 'ui_tap',
 }

@@ -12,6 +12,7 @@ local carry = import 'lib/carry.libsonnet';
 local pads = import 'lib/pads.libsonnet';
 local rewards = import 'lib/rewards.libsonnet';
 local save = import 'lib/save.libsonnet';
+local ui = import 'UI/ui.libsonnet';
 
 local width = 16;
 local depth = 24;
@@ -175,7 +176,7 @@ local exitOf(exit) =
         s.object('Saves', [save.saveLoadController([exitName(e) + '/Pad' for e in exits] + savers)]),
         // The shelter's own screen, over the run's interface so that its panel covers the hint card.
         s.object('Shelter UI', [
-          { type: 'Canvas', sortOrder: 12, referenceSize: [1080, 1920], match: 'expand' },
+          { type: 'Canvas', sortOrder: 12, referenceSize: [1080, 1920], match: 'expand', clickSound: ui.clickSound },
           { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0] },
         ], [s.instance('UI/Upgrades/UpgradeChooser')], layer='UI'),
         s.object('Shelter Start', [

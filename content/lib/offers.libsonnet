@@ -8,6 +8,9 @@
 //   offers.gemChest('Gem Chest', [x, 0, z])  a chest of gems to take
 //   offers.scooter('Scooter', [x, 0, z])     a ride on the scooter for a video (or gems)
 //   offers.timers()                          the countdowns of the special offers
+//   offers.shows([['PremiumPack', 'SecondVisit'], ...])
+//                                            special offers that open by themselves, each on
+//                                            one visit of the shelter (Configs/Offers/Shows)
 local banner = import 'UI/PopUp/Banners/banner.libsonnet';
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
@@ -92,7 +95,7 @@ local repeatShow(name, every, before=[]) = {
     ]),
     // The helpers' banner: a view of its own over the shelter, its buttons bound to its manager,
     // hidden whenever it closes (the helpers' offers leave it up otherwise).
-    s.object('Helper Banner', [{ type: 'Canvas', sortOrder: 11, referenceSize: [1080, 1920], match: 'expand' }], [
+    s.object('Helper Banner', [{ type: 'Canvas', sortOrder: 11, referenceSize: [1080, 1920], match: 'expand', clickSound: ui.clickSound }], [
       s.object('View', [ui.stretch()], [banner.card(helperView, manager=helperManager, active=false)]),
     ]),
     s.object(helperManager, [
@@ -192,4 +195,16 @@ local repeatShow(name, every, before=[]) = {
       if offer.isTimerUsed
     ],
   }]),
+
+  // Special offers that open by themselves, each once in the shelter, on the visit and after the
+  // delay its show settings name. Give each its own visit, so no visit brings more than one.
+  shows(list):: s.object('Offer Shows', [], [
+    s.object(show[0] + ' Show', [{
+      type: 'ShowOfferController',
+      _specialOfferController: 'Offer_Window_' + show[0],
+      showOnAwake: true,
+      config: 'Configs/Offers/Shows/' + show[1],
+    }])
+    for show in list
+  ]),
 }

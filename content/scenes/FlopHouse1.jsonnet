@@ -141,10 +141,18 @@ local sequence = [
   ] + [pads.stage(pad.name) for pad in upgradePads]),
 ];
 
-// Offers: the banner, helpers on the pads, a bag of money for a video and a chest of gems.
+// The special offers that open by themselves, one on each of the second to fourth visits.
+local offerShows = [
+  ['PremiumPack', 'SecondVisit'],
+  ['StrongStaff', 'ThirdVisit'],
+  ['NoAdsPack', 'FourthVisit'],
+];
+
+// Offers: the banner, helpers on the pads, special offers that open on later visits, a bag of
+// money for a video and a chest of gems.
 local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in o.components if c.type == 'BuyController']) > 0
                     then offers.withHelper(o) else o for o in sequence]
-                   + offers.managers() + [offers.timers()]
+                   + offers.managers() + [offers.timers(), offers.shows(offerShows)]
                    + [offers.videoBag('Money Bag', [5, 0, -9]), offers.gemChest('Gem Chest', [-6.3, 0, -8])];
 
 // The first steps: the card and an arrow lead a new player to the money, then to the first pad.

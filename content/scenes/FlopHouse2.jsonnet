@@ -191,9 +191,17 @@ local sequence = [
 // The hint card is up from the start: it names the pad to buy next.
 local hintCard = s.object('Hint Card', [{ type: 'Interact', ActivateAtStart: true, Events: [hints.open()] }]);
 
+// The special offers that open by themselves, one on each of the first four visits.
+local offerShows = [
+  ['CapacityPack', 'FirstVisit'],
+  ['TransportPack', 'SecondVisit'],
+  ['FastStaff', 'ThirdVisit'],
+  ['SpecialOffer', 'FourthVisit'],
+];
+
 local withOffers = [if std.objectHas(o, 'components') && std.length([c for c in o.components if c.type == 'BuyController']) > 0
                     then offers.withHelper(o) else o for o in sequence]
-                   + offers.managers() + [offers.timers()]
+                   + offers.managers() + [offers.timers(), offers.shows(offerShows)]
                    + [offers.videoBag('Money Bag', [-6.8, 0, -5.8]), offers.gemChest('Gem Chest', [21.2, 0, -11.2])];
 
 flophouse2.withWing(

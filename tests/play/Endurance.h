@@ -3,6 +3,7 @@
 // What the endurance runs share: their size, read from the environment so that CI runs them
 // briefly and a developer once at full size; the shelters the content ships; and what the
 // player can still do on the screen.
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -52,8 +53,10 @@ class GoodPlayer {
         --lifted_;
         hands_.Stick({0, 0});
       } else {
-        autoplay::Situation now{*run_.world, game::Player::GetTransform(*run_.world), run_.world->time.time,
-                                memory_};
+        // Its clock counts frames, as the autoplayer's does: a window that stops game time
+        // must not stop the player who is to close it.
+        autoplay::Situation now{*run_.world, game::Player::GetTransform(*run_.world),
+                                static_cast<double>(frames_++) / 60, memory_};
         planner_.Decide(now, hands_);
       }
       run_.StepFrames(1);
@@ -69,6 +72,7 @@ class GoodPlayer {
   autoplay::Memory memory_;
   std::string scene_;
   int lifted_ = 0;
+  int64_t frames_ = 0;
 };
 
 /// Where the player can tap a button: every shown, interactable button whose middle is on the

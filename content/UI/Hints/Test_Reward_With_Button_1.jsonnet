@@ -8,7 +8,8 @@ local root = 'Hint Reward';
 
 {
   object: s.object(root, [
-    ui.place([0.5, 0], [820, 400], [0, 0], pivot=[0.5, 0]),
+    // Narrow enough to keep clear of the button columns at both edges of the screen.
+    ui.place([0.5, 0], [800, 400], [0, 0], pivot=[0.5, 0]),
     ui.panel(p.cream, radius=56, outline=p.green, outlineWidth=9),
     {
       type: 'HintReward',
@@ -29,7 +30,8 @@ local root = 'Hint Reward';
     s.object('Soft', [ui.place([0, 0], [120, 120], [110, 170]), ui.label('💵', size=90)]),
     s.object('Hard', [ui.place([0, 0], [120, 120], [110, 170]), ui.label('💎', size=90)], active=false),
     s.object('Reward', [
-      ui.place([0, 0], [420, 110], [390, 170]),
+      // Between the icon and the video button, shrunk to fit rather than running under it.
+      ui.place([0, 0], [340, 110], [355, 170]),
       ui.label('Reward: $100', size=58, colour=p.ink) + { autoSize: true },
     ]),
     s.object('Video', [

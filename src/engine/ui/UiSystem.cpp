@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,13 @@ T* EnabledAbove(Object& object) {
 
 bool Within(Object& object, const Component& ancestor) {
   return &object.transform() == &ancestor.transform() || object.transform().IsChildOf(ancestor.transform());
+}
+
+/// The click of the canvas that holds a button a tap has just clicked.
+void PlayClick(World& world, Selectable& button) {
+  Canvas* canvas = EnabledAbove<Canvas>(button.object());
+  if (canvas == nullptr || canvas->clickSound.empty()) return;
+  if (auto* audio = world.services.Get<IAudioDevice>()) audio->Play(audio->Load(canvas->clickSound));
 }
 
 }  // namespace
@@ -238,6 +246,8 @@ void UiSystem::HandlePointers(float dt) {
       if (ending) {
         Object* under = HitTestDesign(point);
         bool over = touch.phase == TouchPhase::Ended && under != nullptr && Within(*under, *selectable);
+        if (over && selectable->interactable && dynamic_cast<Button*>(selectable) != nullptr)
+          PlayClick(world_, *selectable);
         selectable->EndPress(point, over);
       } else {
         selectable->DragPress(point);

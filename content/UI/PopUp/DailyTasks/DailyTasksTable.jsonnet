@@ -1,9 +1,9 @@
 // The daily task table: the screen dims behind a tall rounded panel that lists the day's tasks
-// (up to five rows), the time until a new set is drawn, a marker for each finished task and the
-// gem bonus for finishing them all. Each row shows its task, its token reward and a bar of its
-// progress; a finished task offers a green Claim, a claimed one turns blue with a tick. The
-// claim buttons live only inside the looks that may claim ("Done" in a row, "Active" for the
-// bonus).
+// (up to five rows), the time until a new set is drawn, a place for each task of the set that is
+// marked when the task is finished, and the gem bonus for finishing them all. Each row shows its
+// task, its token reward and a bar of its progress; a finished task offers a green Claim, a
+// claimed one turns blue with a tick. The claim buttons live only inside the looks that may claim
+// ("Done" in a row, "Active" for the bonus).
 local s = import 'lib/scene.libsonnet';
 local p = import 'lib/palette.libsonnet';
 local ui = import 'UI/ui.libsonnet';
@@ -105,6 +105,7 @@ local marker(k) = s.object('Marker ' + k, [
       questContainer: panel + '/Quests',
       timerText: panel + '/Timer/Time',
       checkpoints: [bonus + '/Markers/Marker ' + k + '/On' for k in std.range(0, 4)],
+      checkpointSlots: [bonus + '/Markers/Marker ' + k for k in std.range(0, 4)],
       tasksCompletedText: bonus + '/Count',
       hardCurrencyRewardText: bonus + '/Gems/Amount',
       claimButtonStates: bonus + '/States',

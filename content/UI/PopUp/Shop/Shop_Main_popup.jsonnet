@@ -49,7 +49,9 @@ local specials = [
   ], [
     s.object('Backdrop', [ui.stretch(), ui.panel('#3B2A2099')]),
     s.object('Panel', [
-      { type: 'RectTransform', anchorMin: [0, 0], anchorMax: [1, 1], pivot: [0.5, 0.5], anchoredPosition: [0, 150], sizeDelta: [-60, -560] },
+      // As tall as the screen allows, but never wider than on a phone held upright: on a wide
+      // screen it stays a card in the middle.
+      { type: 'RectTransform', anchorMin: [0.5, 0], anchorMax: [0.5, 1], pivot: [0.5, 0.5], anchoredPosition: [0, 150], sizeDelta: [1020, -560] },
       ui.panel(p.cream, radius=56, outline=p.wallTrim, outlineWidth=8),
     ], [
       s.object('Title', [ui.place([0.5, 0], [700, 120], [0, 80]), ui.label('Shop', size=88, outline=p.ink, outlineWidth=6)]),

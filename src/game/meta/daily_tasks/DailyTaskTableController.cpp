@@ -35,10 +35,14 @@ void DailyTaskTableController::Refresh() {
   // A new set drawn while the table is open must not leave the old set's bonus on offer.
   UpdateBonusState();
   const int completed = _dailyTaskFeature->GetCompletedTasksAmount();
+  const int total = _dailyTaskFeature->GetTotalTasksAmount();
   if (engine::Label* count = tasksCompletedText.Get())
-    count->SetText(fmt::format("{} / {}", completed, _dailyTaskFeature->GetTotalTasksAmount()));
+    count->SetText(fmt::format("{} / {}", completed, total));
   for (size_t k = 0; k < checkpoints.size(); ++k) {
     if (engine::Object* marker = checkpoints[k].Get()) marker->SetActive(static_cast<int>(k) < completed);
+  }
+  for (size_t k = 0; k < checkpointSlots.size(); ++k) {
+    if (engine::Object* slot = checkpointSlots[k].Get()) slot->SetActive(static_cast<int>(k) < total);
   }
   engine::Transform* container = questContainer.Get();
   if (container == nullptr || container->children().empty()) return;
@@ -79,6 +83,7 @@ void DailyTaskTableController::Describe(engine::Schema<DailyTaskTableController>
       .Field("questContainer", &DailyTaskTableController::questContainer)
       .Field("timerText", &DailyTaskTableController::timerText)
       .Field("checkpoints", &DailyTaskTableController::checkpoints)
+      .Field("checkpointSlots", &DailyTaskTableController::checkpointSlots)
       .Field("tasksCompletedText", &DailyTaskTableController::tasksCompletedText)
       .Field("hardCurrencyRewardText", &DailyTaskTableController::hardCurrencyRewardText)
       .Field("claimButtonStates", &DailyTaskTableController::claimButtonStates)

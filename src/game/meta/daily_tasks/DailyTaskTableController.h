@@ -19,8 +19,8 @@ class DailyTaskFeature;
 enum class HardCurrencyRewardButtonState { Active = 0, Inactive = 1 };
 
 /// The daily task table: one row per task of the set, the time left until the next set, a
-/// marker per finished task, and the gem bonus, claimable once every task is finished. It
-/// follows a new set drawn while it is open.
+/// place per task that is marked when the task is finished, and the gem bonus, claimable once every task is
+/// finished. It follows a new set drawn while it is open.
 class DailyTaskTableController : public BasePopupController<NoPopupModel> {
  public:
   engine::Handle<engine::Button> closeButton;
@@ -29,6 +29,9 @@ class DailyTaskTableController : public BasePopupController<NoPopupModel> {
   engine::Handle<engine::Transform> questContainer;
   engine::Handle<engine::Label> timerText;
   std::vector<engine::Handle<engine::Object>> checkpoints;
+  /// The place of each marker, in the same order: one is shown for each task of the set, so the
+  /// player sees how many there are to finish.
+  std::vector<engine::Handle<engine::Object>> checkpointSlots;
   engine::Handle<engine::Label> tasksCompletedText;
   engine::Handle<engine::Label> hardCurrencyRewardText;
   engine::Handle<UIStateController> claimButtonStates;

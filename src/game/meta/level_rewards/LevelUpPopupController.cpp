@@ -6,6 +6,7 @@
 #include "game/economy/currencies/CurrenciesFeature.h"
 #include "game/economy/currencies/CurrencyManager.h"
 #include "game/economy/star_level/LevelFeature.h"
+#include "game/economy/star_level/LevelStarsController.h"
 #include "game/framework/ads/AdsFeature.h"
 #include "game/kit/formatting/CustomColors.h"
 #include "game/kit/formatting/MoneyFormatScript.h"
@@ -49,6 +50,11 @@ void LevelUpPopupController::OnInitialize() {
     gems->onClick.AddListener(engine::Handle<engine::Thing>(this), [this] { ClaimX2ByGem(); });
   }
   if (engine::Label* level = LevelText.Get()) level->SetText(std::to_string(model->level));
+  if (LevelStarsController* bar =
+          _levelFeature != nullptr ? _levelFeature->levelStarsController() : nullptr) {
+    bar->HoldLevel(model->level);
+    holdsLevelBar_ = true;
+  }
 
   engine::Sequence cards = engine::Tween::NewSequence(*this);
   cards.AppendInterval(1.0f);
@@ -97,6 +103,19 @@ void LevelUpPopupController::OnInitialize() {
           std::string(CurrencyName(reward.currency->Type)) + " " + std::to_string(reward.Amount);
     }
   }
+}
+
+void LevelUpPopupController::ConfigureHide() { ReleaseLevelBar(); }
+
+void LevelUpPopupController::OnDestroyed() { ReleaseLevelBar(); }
+
+void LevelUpPopupController::ReleaseLevelBar() {
+  // The next window in the queue may already hold the bar for its own level by the time this
+  // one is destroyed.
+  if (!holdsLevelBar_) return;
+  holdsLevelBar_ = false;
+  if (LevelStarsController* bar = _levelFeature != nullptr ? _levelFeature->levelStarsController() : nullptr)
+    bar->ReleaseLevel();
 }
 
 void LevelUpPopupController::ApplyRewards(bool multiplied) {

@@ -18,7 +18,8 @@ class LevelFeature;
 
 /// The level-up popup: the new level, cards of what it opens and cards of its rewards, claimed
 /// once: as they stand, or doubled by a video or for gems. Leaving the game with it open and
-/// unclaimed claims them as they stand.
+/// unclaimed claims them as they stand. While it is up, the level bar shows its level, so the
+/// two agree even when a second level-up already waits behind it.
 class LevelUpPopupController : public BasePopupController<LevelUpRewardsPopupModel>, public IRvAnalytics {
  public:
   engine::Handle<engine::Label> LevelText;
@@ -49,14 +50,18 @@ class LevelUpPopupController : public BasePopupController<LevelUpRewardsPopupMod
 
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void OnDestroyed() override;
 
   static void Describe(engine::Schema<LevelUpPopupController>& popup);
 
  protected:
   void OnInitialize() override;
+  void ConfigureHide() override;
 
  private:
   void _analyticsRVAvailable();
+  /// Lets the level bar show the star level as it is again, once.
+  void ReleaseLevelBar();
   void PauseOrQuit();
   std::string Detail() const { return "reward:" + _analyticsReward; }
 
@@ -68,6 +73,7 @@ class LevelUpPopupController : public BasePopupController<LevelUpRewardsPopupMod
   bool _isRvStarted = false;
   bool _isQuited = false;
   bool claimed_ = false;
+  bool holdsLevelBar_ = false;
 };
 
 }  // namespace game

@@ -55,6 +55,12 @@ TEST_F(DailyTaskScreens, EveryTaskAndTheBonusPayOnceByTapping) {
   ASSERT_EQ(static_cast<int>(rows.size()), Tasks().GetTotalTasksAmount());
   EXPECT_EQ(Find("DailyTasksTable/Panel/Bonus/Count").GetComponent<engine::Label>()->text,
             std::to_string(rows.size()) + " / " + std::to_string(rows.size()));
+  ASSERT_LT(rows.size(), 5u) << "the shipped set leaves a marker place over";
+  for (size_t k = 0; k < 5; ++k) {
+    std::string marker = "DailyTasksTable/Panel/Bonus/Markers/Marker " + std::to_string(k);
+    EXPECT_EQ(Shows(marker), k < rows.size()) << "one marker place per task: " << marker;
+    EXPECT_EQ(Shows(marker + "/On"), k < rows.size()) << "every finished task is marked: " << marker;
+  }
 
   uint64_t tokens = Tokens();
   int paid = 0;

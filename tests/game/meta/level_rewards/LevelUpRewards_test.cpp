@@ -4,6 +4,7 @@
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/currencies/TokenManager.h"
 #include "game/economy/star_level/LevelFeature.h"
+#include "game/economy/star_level/LevelStarsController.h"
 #include "game/framework/save/ISaveFeature.h"
 #include "game/kit/camera/CameraManager.h"
 #include "game/meta/MetaScreen.h"
@@ -22,6 +23,7 @@ class LevelUpRewards : public support::MetaScreen {
   uint64_t Tokens() { return game::TokenManager::BaseInstance(*world)->Value(); }
   /// Adds just the points to pass the current level.
   void LevelUp() { Level().Add(Level().CurrentGoal() - Level().CurrentXp); }
+  std::string BarLevel() { return Level().levelStarsController()->levelText->text; }
   static constexpr const char* kPanel = "LevelUp_popup/Panel";
 };
 
@@ -89,10 +91,24 @@ TEST_F(LevelUpRewards, TwoRisesWhileTheCameraIsAwayShowBothLevels) {
   Step(1.5);
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(Popup()->model->level, 2);
+  // The window and the bar above it read the same level, although the star level is further.
+  ASSERT_EQ(Level().LevelInt(), 3);
+  EXPECT_EQ(Find(std::string(kPanel) + "/Star/Level").GetComponent<engine::Label>()->text, "2");
+  EXPECT_EQ(BarLevel(), "2");
+  Level().Add(1);
+  EXPECT_EQ(BarLevel(), "2") << "stars landing meanwhile do not move the bar past the window";
   Popup()->ClaimX1();
   Step(1.5);
   ASSERT_NE(Popup(), nullptr) << "the second rise has its own popup";
   EXPECT_EQ(Popup()->model->level, 3);
+  EXPECT_EQ(BarLevel(), "3");
+  Popup()->ClaimX1();
+  Step(1.5);
+  EXPECT_EQ(Popup(), nullptr);
+  EXPECT_EQ(BarLevel(), "3");
+  EXPECT_EQ(Level().levelStarsController()->xpText->text,
+            std::to_string(Level().CurrentXp) + "/" + std::to_string(Level().CurrentGoal()))
+      << "with no window up the bar shows the points as they are";
 }
 
 TEST_F(LevelUpRewards, AStoredLevelPastTheListFiresWhatThereIs) {

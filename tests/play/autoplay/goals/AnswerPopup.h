@@ -19,6 +19,12 @@ class AnswerPopup : public Goal {
       "DailyRewards_popup/Panel/Claim",
       "OfflineIncome_popup/Panel/Free/Button",
       "Offer_Window_PremiumPack/Panel/Close",
+      "Offer_Window_NoAdsPack/Panel/Close",
+      "Offer_Window_StrongStaff/Panel/Close",
+      "Offer_Window_FastStaff/Panel/Close",
+      "Offer_Window_CapacityPack/Panel/Close",
+      "Offer_Window_TransportPack/Panel/Close",
+      "Offer_Window_SpecialOffer/Panel/Close",
       "EndlessOffer/Panel/Close",
   };
 
