@@ -2,14 +2,15 @@
 // makes the world and runs frames until the player quits.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,24 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+/// A window size written WIDTHxHEIGHT, each of two to five digits ("540x960"); none otherwise.
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+  auto number = [](std::string_view digits) -> std::optional<int> {
+    if (digits.size() < 2 || digits.size() > 5) return std::nullopt;
+    int value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '-')
+      return std::nullopt;
+    return value;
+  };
+  size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  std::optional<int> width = number(text.substr(0, cross));
+  std::optional<int> height = number(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return glm::ivec2{*width, *height};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,11 +91,9 @@ int main(int argc, char** argv) {
     return app.exit(error);
   }
 
-  std::smatch match;
-  if (!std::regex_match(size, match, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
-    return Fail("--size must be WIDTHxHEIGHT, such as 540x960, not \"" + size + "\"");
-  }
-  glm::ivec2 windowSize{std::stoi(match[1]), std::stoi(match[2])};
+  std::optional<glm::ivec2> parsedSize = ParseSize(size);
+  if (!parsedSize) return Fail("--size must be WIDTHxHEIGHT, such as 540x960, not \"" + size + "\"");
+  glm::ivec2 windowSize = *parsedSize;
   std::filesystem::path program = game::ContentFolder::Program(argv[0]);
   std::optional<std::filesystem::path> found = game::ContentFolder::Find(program);
   if (!found) {

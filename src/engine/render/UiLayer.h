@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <variant>
@@ -49,17 +50,70 @@ struct UiClipPop {};
 
 using UiCommand = std::variant<UiRect, UiImage, UiText, UiClipPush, UiClipPop>;
 
+/// The commands of a frame, in order. Cleared, it keeps the commands it held for the next frame
+/// to write over, so that the texts of an interface that changed nothing reuse their memory
+/// instead of asking for it again every frame.
+class UiCommandList {
+ public:
+  using const_iterator = std::vector<UiCommand>::const_iterator;
+
+  const_iterator begin() const { return items_.begin(); }
+  const_iterator end() const { return items_.begin() + static_cast<std::ptrdiff_t>(size_); }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const UiCommand& operator[](size_t index) const { return items_[index]; }
+  const UiCommand& front() const { return items_.front(); }
+  const UiCommand& back() const { return items_[size_ - 1]; }
+
+  void clear() { size_ = 0; }
+  /// The next command, as a `T`: the one it replaces, when that was a `T` too, left as it was
+  /// for the caller to write over.
+  template <typename T>
+  T& Next() {
+    if (size_ == items_.size()) items_.emplace_back(T{});
+    UiCommand& slot = items_[size_++];
+    if (!std::holds_alternative<T>(slot)) slot.emplace<T>();
+    return std::get<T>(slot);
+  }
+  template <typename T>
+  void push_back(const T& command) {
+    Next<T>() = command;
+  }
+
+  UiCommandList() = default;
+  UiCommandList(const UiCommandList& other) { *this = other; }
+  UiCommandList& operator=(const UiCommandList& other) {
+    if (this == &other) return *this;
+    clear();
+    for (const UiCommand& command : other) {
+      std::visit([this](const auto& value) { push_back(value); }, command);
+    }
+    return *this;
+  }
+
+ private:
+  std::vector<UiCommand> items_;
+  size_t size_ = 0;
+};
+
 /// The interface over the world, in draw order, in design pixels (portrait 1080 by 1920 unless
 /// set otherwise). The renderer scales it to the window and draws text at its real pixel size.
 struct UiLayer {
   glm::vec2 designSize{1080.0f, 1920.0f};
-  std::vector<UiCommand> commands;
+  UiCommandList commands;
 
-  void Rect(const UiRect& rect) { commands.emplace_back(rect); }
-  void Image(const UiImage& image) { commands.emplace_back(image); }
-  void Text(const UiText& text) { commands.emplace_back(text); }
-  void PushClip(glm::vec2 position, glm::vec2 size) { commands.emplace_back(UiClipPush{position, size}); }
-  void PopClip() { commands.emplace_back(UiClipPop{}); }
+  void Rect(const UiRect& rect) { commands.push_back(rect); }
+  void Image(const UiImage& image) { commands.push_back(image); }
+  void Text(const UiText& text) { commands.push_back(text); }
+  /// A text command whose run the caller fills in, written over last frame's where it can be.
+  TextRun& Text(glm::vec2 position, glm::vec2 size) {
+    UiText& text = commands.Next<UiText>();
+    text.position = position;
+    text.size = size;
+    return text.run;
+  }
+  void PushClip(glm::vec2 position, glm::vec2 size) { commands.push_back(UiClipPush{position, size}); }
+  void PopClip() { commands.push_back(UiClipPop{}); }
 };
 
 }  // namespace engine

@@ -21,26 +21,40 @@ void Label::Describe(Schema<Label>& label) {
   label.Operation("SetText", &Label::SetText);
 }
 
-TextRun Label::MakeRun(float size, float width) const {
-  TextRun run;
-  if (richText) {
-    run.spans = RichText::Parse(text, fontSize);
-  } else {
-    run.spans.push_back(TextSpan{text});
+TextRun& Label::Run(float width) const {
+  if (!parsed_.valid || parsed_.fontSize != fontSize || parsed_.richText != richText ||
+      parsed_.text != text) {
+    if (richText) {
+      run_.spans = RichText::Parse(text, fontSize);
+    } else {
+      run_.spans.resize(1);
+      run_.spans[0] = TextSpan{text};
+    }
+    parsed_.text = text;
+    parsed_.fontSize = fontSize;
+    parsed_.richText = richText;
+    parsed_.valid = true;
+    fit_.measure = nullptr;
   }
+  run_.fontSize = fontSize;
+  run_.colour = colour;
+  run_.outlineColour = outlineColour;
+  run_.outlineWidth = outlineWidth;
+  run_.horizontal = horizontal;
+  run_.vertical = vertical;
+  run_.wrapWidth = wrap ? width : 0.0f;
+  run_.lineSpacing = lineSpacing;
+  return run_;
+}
+
+TextRun Label::MakeRun(float size, float width) const {
+  TextRun run = Run(width);
   run.fontSize = size;
-  run.colour = colour;
-  run.outlineColour = outlineColour;
-  run.outlineWidth = outlineWidth;
-  run.horizontal = horizontal;
-  run.vertical = vertical;
-  run.wrapWidth = wrap ? width : 0.0f;
-  run.lineSpacing = lineSpacing;
   return run;
 }
 
 glm::vec2 Label::PreferredSize(const ITextMeasure& measure, float width) const {
-  return measure.Measure(MakeRun(fontSize, width));
+  return measure.Measure(Run(width));
 }
 
 namespace {
@@ -57,26 +71,34 @@ void ShrinkToFit(TextRun& run, const ITextMeasure& measure, glm::vec2 box, float
 
 }  // namespace
 
-float Label::FittedFontSize(const ITextMeasure& measure, glm::vec2 box) const {
-  if (!autoSize) return fontSize;
-  TextRun run = MakeRun(fontSize, box.x);
+float Label::Fitted(const ITextMeasure& measure, glm::vec2 box) const {
+  TextRun& run = Run(box.x);
+  if (fit_.measure == &measure && fit_.box == box && fit_.minFontSize == minFontSize &&
+      fit_.lineSpacing == lineSpacing && fit_.wrap == wrap)
+    return fit_.size;
   ShrinkToFit(run, measure, box, minFontSize);
-  return run.fontSize;
+  fit_ = Fit{&measure, box, minFontSize, lineSpacing, wrap, run.fontSize};
+  run.fontSize = fontSize;
+  return fit_.size;
+}
+
+float Label::FittedFontSize(const ITextMeasure& measure, glm::vec2 box) const {
+  return autoSize ? Fitted(measure, box) : fontSize;
 }
 
 void Label::Draw(UiDrawContext& context, const UiRectangle& rect) {
   if (text.empty()) return;
   float scale = context.scale.y;
   glm::vec2 unscaled = rect.size / glm::max(context.scale, glm::vec2(1e-6f));
-  TextRun run = MakeRun(fontSize, unscaled.x);
-  if (autoSize) ShrinkToFit(run, context.ui.textMeasure(), unscaled, minFontSize);
-  run.fontSize *= scale;
+  float size = autoSize ? Fitted(context.ui.textMeasure(), unscaled) : fontSize;
+  TextRun& run = context.layer.Text(rect.position, rect.size);
+  run = Run(unscaled.x);
+  run.fontSize = size * scale;
   run.outlineWidth *= scale;
   run.wrapWidth *= context.scale.x;
   run.colour.a *= context.alpha;
   run.outlineColour.a *= context.alpha;
   for (TextSpan& span : run.spans) span.colour.a *= context.alpha;
-  context.layer.Text(UiText{rect.position, rect.size, std::move(run)});
 }
 
 }  // namespace engine

@@ -40,6 +40,32 @@ class Label : public Graphic {
   float FittedFontSize(const ITextMeasure& measure, glm::vec2 box) const;
 
   void Draw(UiDrawContext& context, const UiRectangle& rect) override;
+
+ private:
+  /// The run of the current text at the label's own size, its spans parsed again only when the
+  /// text, the size or the markup switch changed: a label usually shows the same text for
+  /// many frames.
+  TextRun& Run(float width) const;
+  /// The shrunk size, kept while the text, its settings and the box stay as they were.
+  float Fitted(const ITextMeasure& measure, glm::vec2 box) const;
+
+  struct Parsed {
+    std::string text;
+    float fontSize = 0;
+    bool richText = false;
+    bool valid = false;
+  };
+  struct Fit {
+    const ITextMeasure* measure = nullptr;
+    glm::vec2 box{0.0f};
+    float minFontSize = 0;
+    float lineSpacing = 0;
+    bool wrap = false;
+    float size = 0;
+  };
+  mutable TextRun run_;
+  mutable Parsed parsed_;
+  mutable Fit fit_;
 };
 
 }  // namespace engine

@@ -40,6 +40,26 @@ T* EnabledAbove(Object& object) {
   return nullptr;
 }
 
+enum Part : uint8_t {
+  kRect = 1,
+  kGroup = 2,
+  kScroll = 4,
+  kLayout = 8,
+  kFitter = 16,
+  kGraphic = 32,
+};
+
+uint8_t PartsOfType(Component& component) {
+  uint8_t parts = 0;
+  if (dynamic_cast<RectTransform*>(&component) != nullptr) parts |= kRect;
+  if (dynamic_cast<CanvasGroup*>(&component) != nullptr) parts |= kGroup;
+  if (dynamic_cast<ScrollView*>(&component) != nullptr) parts |= kScroll;
+  if (dynamic_cast<LayoutGroup*>(&component) != nullptr) parts |= kLayout;
+  if (dynamic_cast<ContentSizeFitter*>(&component) != nullptr) parts |= kFitter;
+  if (dynamic_cast<Graphic*>(&component) != nullptr) parts |= kGraphic;
+  return parts;
+}
+
 bool Within(Object& object, const Component& ancestor) {
   return &object.transform() == &ancestor.transform() || object.transform().IsChildOf(ancestor.transform());
 }
@@ -83,6 +103,17 @@ bool UiSystem::ResolveSprite(std::string_view name, SpriteInfo& info) const {
   return sprites_ && sprites_(name, info);
 }
 
+uint8_t UiSystem::PartsOf(const Object& object) {
+  uint8_t parts = 0;
+  for (const auto& component : object.components()) {
+    const TypeInfo* type = &component->type();
+    auto known = partKinds_.find(type);
+    if (known == partKinds_.end()) known = partKinds_.emplace(type, PartsOfType(*component)).first;
+    parts |= known->second;
+  }
+  return parts;
+}
+
 void UiSystem::FindRootCanvases() {
   canvases_.clear();
   for (Canvas* canvas : world_.FindAll<Canvas>()) {
@@ -114,21 +145,29 @@ void UiSystem::Layout() {
 
 void UiSystem::LayoutChildren(RectTransform& node) {
   const ITextMeasure& measure = textMeasure();
-  if (auto* group = EnabledOn<LayoutGroup>(node.object())) group->Arrange(node, measure);
+  const uint8_t parts = PartsOf(node.object());
+  if ((parts & kLayout) != 0) {
+    if (auto* group = EnabledOn<LayoutGroup>(node.object())) group->Arrange(node, measure);
+  }
   for (Transform* child : node.transform().children()) {
     Object& object = child->object();
     if (!object.activeSelf()) continue;
+    const uint8_t childParts = PartsOf(object);
+    if ((childParts & kRect) == 0) continue;
     auto* rect = object.GetComponent<RectTransform>();
     if (rect == nullptr) continue;
-    if (auto* fitter = EnabledOn<ContentSizeFitter>(object)) {
-      glm::vec2 wanted = LayoutGroup::PreferredSizeOf(*rect, measure);
-      glm::vec2 span = node.layoutRect().size * (rect->anchorMax - rect->anchorMin);
-      if (fitter->horizontalFit == FitMode::PreferredSize) rect->sizeDelta.x = wanted.x - span.x;
-      if (fitter->verticalFit == FitMode::PreferredSize) rect->sizeDelta.y = wanted.y - span.y;
+    if ((childParts & kFitter) != 0) {
+      if (auto* fitter = EnabledOn<ContentSizeFitter>(object)) {
+        glm::vec2 wanted = LayoutGroup::PreferredSizeOf(*rect, measure);
+        glm::vec2 span = node.layoutRect().size * (rect->anchorMax - rect->anchorMin);
+        if (fitter->horizontalFit == FitMode::PreferredSize) rect->sizeDelta.x = wanted.x - span.x;
+        if (fitter->verticalFit == FitMode::PreferredSize) rect->sizeDelta.y = wanted.y - span.y;
+      }
     }
     rect->ResolveUnder(node);
     LayoutChildren(*rect);
   }
+  if ((parts & kScroll) == 0) return;
   if (auto* scroll = EnabledOn<ScrollView>(node.object())) {
     RectTransform* content = scroll->content.Get();
     if (content != nullptr && content->transform().parent() == &node.transform()) {
@@ -153,28 +192,33 @@ void UiSystem::Build(bool draw) {
 void UiSystem::DrawNode(RectTransform& node, float alpha, bool interactable, bool blocks,
                         std::optional<UiRectangle> clip) {
   Object& object = node.object();
-  if (auto* group = EnabledOn<CanvasGroup>(object)) {
-    alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-    interactable = interactable && group->interactable;
-    blocks = blocks && group->blocksRaycasts;
+  const uint8_t parts = PartsOf(object);
+  if ((parts & kGroup) != 0) {
+    if (auto* group = EnabledOn<CanvasGroup>(object)) {
+      alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+      interactable = interactable && group->interactable;
+      blocks = blocks && group->blocksRaycasts;
+    }
   }
   UiRectangle rect = node.screenRect();
-  // One list for every node: it is used up before the children are visited.
-  graphics_.clear();
-  object.GetComponents(graphics_);
-  UiDrawContext context{layer_, *this, alpha, node.worldScale()};
-  for (Graphic* graphic : graphics_) {
-    if (!graphic->enabled()) continue;
-    if (alpha > 0 && drawing_) graphic->Draw(context, rect);
-    if (graphic->raycastTarget && blocks) hits_.push_back({&object, graphic, rect, clip, interactable});
+  if ((parts & kGraphic) != 0) {
+    // One list for every node: it is used up before the children are visited.
+    graphics_.clear();
+    object.GetComponents(graphics_);
+    UiDrawContext context{layer_, *this, alpha, node.worldScale()};
+    for (Graphic* graphic : graphics_) {
+      if (!graphic->enabled()) continue;
+      if (alpha > 0 && drawing_) graphic->Draw(context, rect);
+      if (graphic->raycastTarget && blocks) hits_.push_back({&object, graphic, rect, clip, interactable});
+    }
   }
-  bool clips = EnabledOn<ScrollView>(object) != nullptr;
+  bool clips = (parts & kScroll) != 0 && EnabledOn<ScrollView>(object) != nullptr;
   if (clips) {
     clip = clip ? clip->Intersect(rect) : rect;
     if (drawing_) layer_.PushClip(clip->position, clip->size);
   }
   for (Transform* child : node.transform().children()) {
-    if (!child->object().activeSelf()) continue;
+    if (!child->object().activeSelf() || (PartsOf(child->object()) & kRect) == 0) continue;
     if (auto* childRect = child->object().GetComponent<RectTransform>())
       DrawNode(*childRect, alpha, interactable, blocks, clip);
   }

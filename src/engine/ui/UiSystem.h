@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -29,6 +31,7 @@ class ScrollView;
 class Selectable;
 class Transform;
 class TypeRegistry;
+struct TypeInfo;
 
 /// Where a named sprite is: its texture, its size in pixels and the part of the texture it uses.
 struct SpriteInfo {
@@ -113,6 +116,10 @@ class UiSystem final : public System {
   void HandlePointers(float dt);
   /// Fills `roots_` with the enabled root canvases in drawing order, and sets the design size.
   void FindRootCanvases();
+  /// Which of the parts that the walks ask every element for (rectangle, canvas group, scroll
+  /// view, layout group, size fitter, graphics) the object's components include. Told from each
+  /// component type once, so that a walk asks for a part only where there is one.
+  uint8_t PartsOf(const Object& object);
 
   World& world_;
   Input& input_;
@@ -123,6 +130,7 @@ class UiSystem final : public System {
   std::vector<Canvas*> canvases_;
   std::vector<Graphic*> graphics_;
   std::vector<RectTransform*> roots_;
+  std::unordered_map<const TypeInfo*, uint8_t> partKinds_;
   bool drawing_ = true;
   std::map<int, PointerState> pointers_;
   const ITextMeasure* measure_ = nullptr;

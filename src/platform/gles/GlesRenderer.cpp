@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -29,6 +31,20 @@ namespace platform {
 namespace {
 
 constexpr int kShadowMapSize = 2048;
+// On a driver that draws on the processor every pixel costs processor time, so it draws less:
+// one sample per pixel, a smaller shadow map and one filtered shadow tap instead of sixteen.
+constexpr int kSoftwareShadowMapSize = 1024;
+
+/// Whether the driver draws on the processor rather than on a graphics chip, from its name.
+bool DrawsInSoftware(const char* device) {
+  if (device == nullptr) return false;
+  std::string name(device);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* word : {"llvmpipe", "softpipe", "swrast", "software"}) {
+    if (name.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
 constexpr GLuint kModelAttribute = 4;
 // Texture units: 0 a surface's texture, 1 the shadow map, 2 the mesh pool's slot table.
 constexpr int kSlotUnit = 2;
@@ -119,6 +135,10 @@ struct GlesRenderer::Impl {
   engine::RenderStats stats;
 
   int samples = 1;
+  bool software = false;
+  int shadowMapSize = kShadowMapSize;
+  /// Shadow taps along each side of the square that a lit pixel averages.
+  int shadowTaps = 4;
   glm::ivec2 targetSize{0};
   GLuint sceneFbo = 0;
   GLuint sceneColour = 0;
@@ -211,7 +231,14 @@ struct GlesRenderer::Impl {
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples = std::clamp(maxSamples, 1, 4);
-    if (!meshProgram.Build("mesh", GlesShaderSources::kMeshVertex, GlesShaderSources::kMeshFragment, error) ||
+    software = DrawsInSoftware(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (software) {
+      samples = 1;
+      shadowMapSize = kSoftwareShadowMapSize;
+      shadowTaps = 1;
+    }
+    if (!meshProgram.Build("mesh", GlesShaderSources::kMeshVertex,
+                           GlesShaderSources::MeshFragment(shadowTaps).c_str(), error) ||
         !shadowProgram.Build("shadow", GlesShaderSources::kShadowVertex, GlesShaderSources::kShadowFragment,
                              error) ||
         !quadProgram.Build("sprite", GlesShaderSources::kQuadVertex, GlesShaderSources::kQuadFragment,
@@ -233,8 +260,8 @@ struct GlesRenderer::Impl {
 
     glGenTextures(1, &shadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize, shadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -430,7 +457,7 @@ struct GlesRenderer::Impl {
     // The light looks along its direction from a fixed point; the shadow square then slides in
     // whole texels as the centre moves, so shadow edges do not shimmer while the camera pans.
     const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), direction, up);
-    const float texel = 2.0f * half / static_cast<float>(kShadowMapSize);
+    const float texel = 2.0f * half / static_cast<float>(shadowMapSize);
     glm::vec3 centre = glm::vec3(turn * glm::vec4(sun.shadowCentre, 1.0f));
     centre.x = std::floor(centre.x / texel) * texel;
     centre.y = std::floor(centre.y / texel) * texel;
@@ -455,7 +482,7 @@ struct GlesRenderer::Impl {
       return std::tie(a.draw->mesh.id, a.draw->submesh) < std::tie(b.draw->mesh.id, b.draw->submesh);
     });
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     if (casters.empty()) return;
@@ -631,9 +658,9 @@ struct GlesRenderer::Impl {
         -glm::normalize(glm::length(frame.sun.direction) > 0.0f ? frame.sun.direction : glm::vec3(0, -1, 0));
     glUniformMatrix4fv(meshProgram.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(meshProgram.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    const float texel = std::max(frame.sun.shadowExtent, 1.0f) / static_cast<float>(kShadowMapSize);
+    const float texel = std::max(frame.sun.shadowExtent, 1.0f) / static_cast<float>(shadowMapSize);
     glUniform1f(meshProgram.Uniform("uNormalBias"), texel * 1.5f);
-    glUniform1f(meshProgram.Uniform("uShadowTexel"), 1.0f / static_cast<float>(kShadowMapSize));
+    glUniform1f(meshProgram.Uniform("uShadowTexel"), 1.0f / static_cast<float>(shadowMapSize));
     glUniform3fv(meshProgram.Uniform("uTowardsSun"), 1, glm::value_ptr(towardsSun));
     const glm::vec3 sunColour = frame.sun.colour * frame.sun.intensity;
     glUniform3fv(meshProgram.Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
@@ -710,8 +737,9 @@ std::unique_ptr<GlesRenderer> GlesRenderer::Create(SdlWindow& window, std::strin
   if (!impl->Init(error)) return nullptr;
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  engine::Log::Info("[GlesRenderer] {} on {}, {} samples per pixel", version != nullptr ? version : "?",
-                    device != nullptr ? device : "?", impl->samples);
+  engine::Log::Info("[GlesRenderer] {} on {}, {} samples per pixel{}", version != nullptr ? version : "?",
+                    device != nullptr ? device : "?", impl->samples,
+                    impl->software ? ", drawn on the processor: a smaller shadow map, one shadow tap" : "");
   return std::unique_ptr<GlesRenderer>(new GlesRenderer(std::move(impl)));
 }
 

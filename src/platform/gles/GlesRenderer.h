@@ -12,7 +12,9 @@ class SdlWindow;
 /// Draws frames with OpenGL ES 3.0 into the window's context: a soft sun shadow, a warm
 /// half-Lambert look with sky and ground ambient, 4x multisampling where the driver offers it,
 /// like draws instanced together, frustum culling, sprites and particles, then labels and the
-/// interface with distance-field rounded rectangles and text at its real pixel size.
+/// interface with distance-field rounded rectangles and text at its real pixel size. A driver
+/// that draws on the processor gets a cheaper picture of the same scene: one sample per pixel,
+/// a 1024-texel shadow map and one filtered shadow tap instead of sixteen.
 ///
 /// Limits: one 2048-texel shadow map over the sun's shadow square; one 2048-texel glyph atlas,
 /// wiped and refilled when a frame needs more; at most 4 samples per pixel; 32-bit indices.

@@ -1,20 +1,41 @@
 #include "platform/gles/GlesShaderSources.h"
 
+#include <string>
+
 namespace platform {
 
-const char* const GlesShaderSources::kMeshVertex = R"(#version 300 es
+namespace {
+
+// The vertex inputs of a mesh and where its model matrix comes from, shared by the colour and
+// the shadow pass so that both read the mesh pool's slot table the same way. A pooled vertex
+// names its slot; each slot is eight texels of the table (matrix, colours, surface, flags), 128
+// slots to a row.
+const char* const kMeshInputs = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
 layout(location = 8) in float aSlot;
+uniform int uPooled;
+uniform highp sampler2D uSlots;
+ivec2 SlotTexel() {
+  int slot = int(aSlot + 0.5);
+  return ivec2((slot % 128) * 8, slot / 128);
+}
+mat4 Model() {
+  if (uPooled != 1) return aModel;
+  ivec2 at = SlotTexel();
+  return mat4(texelFetch(uSlots, at, 0), texelFetch(uSlots, at + ivec2(1, 0), 0),
+              texelFetch(uSlots, at + ivec2(2, 0), 0), texelFetch(uSlots, at + ivec2(3, 0), 0));
+}
+)";
+
+const std::string kMeshVertexSource = std::string(kMeshInputs) + R"(
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalBias;
-// Drawn from the mesh pool: place and material come from the slot table, not from uniforms.
-uniform int uPooled;
-uniform highp sampler2D uSlots;
+// Drawn from the mesh pool, place and material come from the slot table, not from uniforms.
 uniform vec4 uBaseColour;
 uniform vec4 uFillColour;
 uniform float uFill;
@@ -32,12 +53,9 @@ out vec4 vFillColour;
 out vec4 vSurface;
 flat out ivec2 vFlags;
 void main() {
-  mat4 model = aModel;
+  mat4 model = Model();
   if (uPooled == 1) {
-    int slot = int(aSlot + 0.5);
-    ivec2 at = ivec2((slot % 128) * 8, slot / 128);
-    model = mat4(texelFetch(uSlots, at, 0), texelFetch(uSlots, at + ivec2(1, 0), 0),
-                 texelFetch(uSlots, at + ivec2(2, 0), 0), texelFetch(uSlots, at + ivec2(3, 0), 0));
+    ivec2 at = SlotTexel();
     vBaseColour = texelFetch(uSlots, at + ivec2(4, 0), 0);
     vFillColour = texelFetch(uSlots, at + ivec2(5, 0), 0);
     vSurface = texelFetch(uSlots, at + ivec2(6, 0), 0);
@@ -69,8 +87,24 @@ void main() {
 }
 )";
 
-const char* const GlesShaderSources::kMeshFragment = R"(#version 300 es
-precision highp float;
+const std::string kShadowVertexSource = std::string(kMeshInputs) + R"(
+uniform mat4 uLightViewProj;
+void main() {
+  mat4 model = Model();
+  gl_Position = model[3][3] == 0.0 ? vec4(2.0, 2.0, 2.0, 1.0) : uLightViewProj * model * vec4(aPosition, 1.0);
+}
+)";
+
+}  // namespace
+
+const char* const GlesShaderSources::kMeshVertex = kMeshVertexSource.c_str();
+const char* const GlesShaderSources::kShadowVertex = kShadowVertexSource.c_str();
+
+std::string GlesShaderSources::MeshFragment(int shadowTaps) {
+  return "#version 300 es\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + kMeshFragmentBody;
+}
+
+const char* const GlesShaderSources::kMeshFragmentBody = R"(precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
@@ -98,15 +132,17 @@ out vec4 fragColour;
 float SunVisible() {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Sixteen filtered taps over four texels: soft edges without banding.
+  // Filtered taps over a square of texels, SHADOW_TAPS along each side: soft edges without
+  // banding. A fixed count, so that the loop unrolls.
   float sum = 0.0;
-  for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 4; ++x) {
-      vec2 offset = (vec2(float(x), float(y)) - 1.5) * uShadowTexel;
+  const float middle = float(SHADOW_TAPS - 1) * 0.5;
+  for (int y = 0; y < SHADOW_TAPS; ++y) {
+    for (int x = 0; x < SHADOW_TAPS; ++x) {
+      vec2 offset = (vec2(float(x), float(y)) - middle) * uShadowTexel;
       sum += texture(uShadowMap, vec3(p.xy + offset, p.z - 0.0015));
     }
   }
-  return sum / 16.0;
+  return sum / float(SHADOW_TAPS * SHADOW_TAPS);
 }
 
 void main() {
@@ -133,25 +169,6 @@ void main() {
     colour = mix(colour, uFogColour, smoothstep(uFogRange.x, uFogRange.y, d));
   }
   fragColour = vec4(pow(clamp(colour, 0.0, 1.0), vec3(1.0 / 2.2)), albedo.a);
-}
-)";
-
-const char* const GlesShaderSources::kShadowVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 4) in mat4 aModel;
-layout(location = 8) in float aSlot;
-uniform mat4 uLightViewProj;
-uniform int uPooled;
-uniform highp sampler2D uSlots;
-void main() {
-  mat4 model = aModel;
-  if (uPooled == 1) {
-    int slot = int(aSlot + 0.5);
-    ivec2 at = ivec2((slot % 128) * 8, slot / 128);
-    model = mat4(texelFetch(uSlots, at, 0), texelFetch(uSlots, at + ivec2(1, 0), 0),
-                 texelFetch(uSlots, at + ivec2(2, 0), 0), texelFetch(uSlots, at + ivec2(3, 0), 0));
-  }
-  gl_Position = model[3][3] == 0.0 ? vec4(2.0, 2.0, 2.0, 1.0) : uLightViewProj * model * vec4(aPosition, 1.0);
 }
 )";
 

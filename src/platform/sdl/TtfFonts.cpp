@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -41,6 +43,9 @@ struct TtfFonts::Impl {
   std::string textPath;
   mutable std::map<int, TTF_Font*> textFonts;
   TTF_Font* emoji = nullptr;
+  /// Advances already asked for, by pixel size and code point: labels measure the same text
+  /// every frame, and asking the font library means loading the glyph each time.
+  mutable std::unordered_map<uint64_t, float> advances;
 
   ~Impl() {
     for (auto& [size, font] : textFonts) TTF_CloseFont(font);
@@ -90,17 +95,23 @@ std::unique_ptr<TtfFonts> TtfFonts::Open(std::string& error, const std::string& 
 float TtfFonts::Advance(char32_t codepoint, float pixelSize) const {
   if (engine::TextLayout::IsInvisible(codepoint)) return 0.0f;
   const int size = PixelSize(pixelSize);
+  const uint64_t key = (static_cast<uint64_t>(size) << 32) | static_cast<uint64_t>(codepoint);
+  auto known = impl_->advances.find(key);
+  if (known != impl_->advances.end()) return known->second;
+  float found = 0.0f;
   int advance = 0;
   if (impl_->UsesEmoji(codepoint, size)) {
     TTF_GlyphMetrics32(impl_->emoji, codepoint, nullptr, nullptr, nullptr, nullptr, &advance);
-    return static_cast<float>(advance) * static_cast<float>(size) / static_cast<float>(kEmojiBitmapSize);
+    found = static_cast<float>(advance) * static_cast<float>(size) / static_cast<float>(kEmojiBitmapSize);
+  } else if (TTF_Font* font = impl_->Text(size);
+             font == nullptr ||
+             TTF_GlyphMetrics32(font, codepoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
+    found = static_cast<float>(size) * 0.55f;
+  } else {
+    found = static_cast<float>(advance);
   }
-  TTF_Font* font = impl_->Text(size);
-  if (font == nullptr ||
-      TTF_GlyphMetrics32(font, codepoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
-    return static_cast<float>(size) * 0.55f;
-  }
-  return static_cast<float>(advance);
+  impl_->advances.emplace(key, found);
+  return found;
 }
 
 float TtfFonts::Ascent(float pixelSize) const {

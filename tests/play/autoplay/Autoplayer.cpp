@@ -22,7 +22,9 @@
 #include "game/economy/currencies/CurrencyManager.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/star_level/LevelFeature.h"
+#include "game/framework/popups/RuntimeUIFeature.h"
 #include "game/kit/movement/Player.h"
+#include "game/meta/delayed_unlocks/LoadingScreen.h"
 #include "game/shelter/upgrades/UIUpgradeManager.h"
 #include "support/GameRun.h"
 
@@ -63,7 +65,7 @@ Report Autoplayer::Play(const std::function<int()>& errors) {
     hands_.NextFrame();
     // The loading cover over a shelter that has just loaded holds the player and takes the
     // taps: the shelter counts as reached once it has lifted.
-    if (run_.world->Find("LoadingScreen") != nullptr) arrivedAt_ = report.gameSeconds;
+    if (run_.world->FindFirst<game::LoadingScreenController>() != nullptr) arrivedAt_ = report.gameSeconds;
     // A finger held through a shelter change does not steer the new player: lift it first.
     Goal* goal = nullptr;
     if (report.gameSeconds - arrivedAt_ < kLiftSeconds) {

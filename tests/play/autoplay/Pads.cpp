@@ -31,6 +31,17 @@ void VisitWorld(engine::World& world, const std::function<void(engine::Object&)>
   }
 }
 
+/// Where a walk of the world (the kept scene, then the active one, depth first) meets the object:
+/// its scene, then its place among its siblings at each level from the root down.
+std::vector<int> WalkOrder(engine::World& world, const engine::Object& object) {
+  std::vector<int> order;
+  for (const engine::Transform* at = &object.transform(); at != nullptr; at = at->parent())
+    order.push_back(at->GetSiblingIndex());
+  order.push_back(&object.scene() == &world.persistentScene() ? 0 : 1);
+  std::reverse(order.begin(), order.end());
+  return order;
+}
+
 float FloorDistance(engine::Vec3 a, engine::Vec3 b) {
   return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
 }
@@ -38,22 +49,32 @@ float FloorDistance(engine::Vec3 a, engine::Vec3 b) {
 }  // namespace
 
 std::vector<Pad> FindPads(engine::World& world) {
+  // The world's indexes of the two kinds of pad give the objects without a walk of the whole
+  // tree; put together in the order of such a walk, they are looked at as a walk would.
+  std::vector<std::pair<std::vector<int>, engine::Object*>> objects;
+  for (auto* pad : world.FindAll<game::ProgressActivator>())
+    objects.emplace_back(WalkOrder(world, pad->object()), &pad->object());
+  for (auto* pad : world.FindAll<game::DirectedProgressActivator>())
+    objects.emplace_back(WalkOrder(world, pad->object()), &pad->object());
+  std::sort(objects.begin(), objects.end());
+  objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
   std::vector<Pad> pads;
-  VisitWorld(world, [&](engine::Object& object) {
+  for (const auto& [order, found] : objects) {
+    engine::Object& object = *found;
     if (auto* pad = object.GetComponent<game::ProgressActivator>(); pad != nullptr && pad->enabled()) {
       pads.push_back({PathOf(object), object.transform().position(), pad->capacity(), pad->MaxCapacity, false,
                       dynamic_cast<game::BuyController*>(pad) != nullptr});
-      return;
+      continue;
     }
     // Clearing pads, and reception pads while a hobo waits at the head of the queue for a free
     // station (standing on one at other times fills nothing).
     auto* directed = object.GetComponent<game::DirectedProgressActivator>();
-    if (directed == nullptr || !directed->enabled()) return;
+    if (directed == nullptr || !directed->enabled()) continue;
     auto* reception = dynamic_cast<game::EventActivator*>(directed);
-    if (reception != nullptr && !reception->ActivatorIsWorking()) return;
+    if (reception != nullptr && !reception->ActivatorIsWorking()) continue;
     pads.push_back(
         {PathOf(object), object.transform().position(), directed->capacity(), directed->MaxCapacity, true});
-  });
+  }
   return pads;
 }
 
