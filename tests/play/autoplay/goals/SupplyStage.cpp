@@ -25,6 +25,7 @@ bool SupplyStage::Look(const Situation& now) {
   auto* carry = now.player != nullptr ? now.player->object().GetComponent<game::Carry>() : nullptr;
   if (carry == nullptr) return false;
   for (game::StageRoom* stage : now.world.FindAll<game::StageRoom>()) {
+    if (concertsOnly_ && !stage->eventActive) continue;
     game::SpawnAndStack* tickets = stage->TicketStack.Get();
     engine::Collider* input = stage->CarryInputCollider.Get();
     if (tickets == nullptr || input == nullptr || !tickets->HaveSpace() || !input->enabled()) continue;
