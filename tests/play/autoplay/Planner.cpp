@@ -41,6 +41,8 @@ Planner Planner::Standard(bool takeOffers, bool buyFirst) {
   planner.Add(std::make_unique<SupplyStage>(false));
   // An empty shelf holds a whole zone, which no admission at a reception pad can free.
   planner.Add(std::make_unique<StockShelves>());
+  // The recycle room's runs come between the service's, or the service would leave none.
+  planner.Add(std::make_unique<CarryItems>(true));
   planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Serving));
   planner.Add(std::make_unique<CarryItems>());
   planner.Add(std::make_unique<CollectMoney>());

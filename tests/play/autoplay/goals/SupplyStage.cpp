@@ -45,6 +45,10 @@ bool SupplyStage::Look(const Situation& now) {
       }
     } else if (ticket == nullptr || (carry->CarryingTag != nullptr && *carry->CarryingTag == *ticket)) {
       target = &input->object();
+    } else if (engine::Object* bin = NearestBin(now); bin != nullptr && stage->eventActive) {
+      // The fans wait, and what the arms hold keeps the tickets out of them: into a bin with it.
+      trip_.Aim(now, PathOf(*bin), false, StandZone(*bin), carry->count());
+      return true;
     }
     engine::Object* zone = target != nullptr ? (fetching ? StandZone(*target) : target) : nullptr;
     if (zone == nullptr) continue;
