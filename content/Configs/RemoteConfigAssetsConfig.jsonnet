@@ -3,7 +3,7 @@
 // "Configs/MovementConfig" is "MovementConfig_speed"); list an asset here once its feature exists.
 {
   type: 'RemoteConfigAssetsConfig',
-  assets: ['Configs/PlayerMovement', 'Configs/CameraConfig'],
+  assets: ['Configs/PlayerMovement', 'Configs/CameraConfig', 'Configs/IncidentManagerConfig'],
   runOnRemoteFetchedEvent: true,
   runAtStart: false,
   useAssetNamePrefix: true,

@@ -7,6 +7,7 @@
 
 #include "autoplay/Autoplayer.h"
 #include "game/economy/stacks/StackManager.h"
+#include "game/kit/actions/Destroyer.h"
 #include "game/shelter/incidents/FireIncident.h"
 #include "game/shelter/incidents/IncidentsManager.h"
 #include "game/shelter/incidents/TrashCanDropIncident.h"
@@ -138,7 +139,7 @@ class AutoplayInTheHall : public play::SecondShelter {
   }
 };
 
-TEST_F(AutoplayInTheHall, PutsOutTheKitchenFireAndStopsTheTrashThrower) {
+TEST_F(AutoplayInTheHall, PutsOutTheKitchenFireAndStopsTheTrashThrowerAndSweepsUpAfterIt) {
   Open();
   OpenTheHall();
   auto& fire = Get<game::FireIncident>("Fire Incident");
@@ -157,11 +158,17 @@ TEST_F(AutoplayInTheHall, PutsOutTheKitchenFireAndStopsTheTrashThrower) {
   trash.UsingEvent->OnActivated.Raise();
   Step(6);
   ASSERT_TRUE(trash.Activated);
-  ASSERT_NE(world->Find("Trash"), nullptr) << "thrown about already";
+  // Thrown trash, which the player sweeps away by walking over it; the recycler's bin holds
+  // bags of that name too.
+  auto litter = [&] {
+    auto sweepers = world->FindAll<game::Destroyer>();
+    return std::count_if(sweepers.begin(), sweepers.end(),
+                         [](game::Destroyer* sweeper) { return sweeper->object().name == "Trash"; });
+  };
+  ASSERT_GT(litter(), 0) << "thrown about already";
   Play(60, 60);
   EXPECT_FALSE(trash.Activated) << "the thrower is tasered on its pad";
-  // Sweeping up what it threw is not asked here: a throw can land where no walk reaches (seen
-  // behind the west rooms, thrown from the barbershop), which the game has yet to prevent.
+  EXPECT_EQ(litter(), 0) << "and what it threw is walked over and swept up";
 }
 
 }  // namespace

@@ -112,8 +112,6 @@ TEST_F(SecondShelterEvents, TheStageIsWonOnFootAndPays) {
   // Short goals, the last still beyond one full stack: the first stack and one more run win.
   for (int i = 0; i < 3; ++i) stage.ticketCheckpoints[static_cast<size_t>(i)].goal = 4 * (i + 1);
   ASSERT_TRUE(stage.firstRun) << "its pad makes the first full stack play at once";
-  // The finish sells what is left in the stack to the line, and an empty line says so.
-  support::ExpectLog::Error("Queue is empty.");
   const engine::Vec3 desk = Find("Stage Ticket Desk").transform().position();
   const engine::Vec3 input = Find("Stage/Ticket Input").transform().position();
   bool started = false;

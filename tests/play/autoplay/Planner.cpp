@@ -27,7 +27,7 @@ Planner Planner::Standard(bool takeOffers, bool buyFirst) {
   planner.Add(std::make_unique<ResolveIncident>());
   planner.Add(std::make_unique<TreatPatients>());
   planner.Add(std::make_unique<CarrySick>());
-  planner.Add(std::make_unique<SupplyStage>());
+  planner.Add(std::make_unique<SupplyStage>(true));
   planner.Add(std::make_unique<VisitScreens>());
   if (takeOffers) {
     planner.Add(std::make_unique<WatchVideoOffer>());
@@ -37,8 +37,12 @@ Planner Planner::Standard(bool takeOffers, bool buyFirst) {
     planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Buying));
     planner.Add(std::make_unique<CollectMoney>(true));
   }
+  // A stage that waits for its ticket stack to fill would hold the player from the pads.
+  planner.Add(std::make_unique<SupplyStage>(false));
   // An empty shelf holds a whole zone, which no admission at a reception pad can free.
   planner.Add(std::make_unique<StockShelves>());
+  // The recycle room's runs come between the service's, or the service would leave none.
+  planner.Add(std::make_unique<CarryItems>(true));
   planner.Add(std::make_unique<WalkToPad>(WalkToPad::Mode::Serving));
   planner.Add(std::make_unique<CarryItems>());
   planner.Add(std::make_unique<CollectMoney>());

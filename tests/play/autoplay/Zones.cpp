@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
 
 #include "autoplay/Hands.h"
 #include "autoplay/Route.h"
@@ -10,6 +13,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "game/economy/carry/ObjectGetter.h"
 
 namespace autoplay {
 
@@ -35,6 +40,22 @@ engine::Object* StandZone(engine::Object& thing) {
   if (engine::Object* zone = ZoneUnder(thing.transform())) return zone;
   engine::Transform* parent = thing.transform().parent();
   return parent != nullptr ? ZoneUnder(*parent) : nullptr;
+}
+
+engine::Object* NearestBin(const Situation& now) {
+  engine::Object* nearest = nullptr;
+  float distance = std::numeric_limits<float>::max();
+  for (game::TrashCan* bin : now.world.FindAll<game::TrashCan>()) {
+    if (bin->Filter || bin->_isLocked || StandZone(bin->object()) == nullptr ||
+        now.memory.Avoids(PathOf(bin->object()), now.gameSeconds))
+      continue;
+    float d = glm::distance(now.PlayerAt(), bin->transform().position());
+    if (d < distance) {
+      nearest = &bin->object();
+      distance = d;
+    }
+  }
+  return nearest;
 }
 
 bool InsideZone(const engine::Object& zone, engine::Vec3 point, float margin) {

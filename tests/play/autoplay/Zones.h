@@ -21,6 +21,10 @@ engine::Object* StandZone(engine::Object& thing);
 /// Whether a point of the floor lies inside the zone's box, `margin` in from its sides.
 bool InsideZone(const engine::Object& zone, engine::Vec3 point, float margin);
 
+/// The nearest bin a player can throw anything into (a getter that takes every kind and
+/// destroys it), that the memory does not avoid; none when there is none.
+engine::Object* NearestBin(const Situation& now);
+
 /// One frame of standing in `zone` while something comes or goes there: walks in along the
 /// route, then holds still. When nothing has changed since `lastChange` for a while, or the
 /// walk is blocked, `avoid` (a path) is left alone for a while.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "autoplay/Autoplayer.h"
 #include "engine/core/Log.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   bool untilBought = false;
   double restartMinutes = 0;
   double lingerMinutes = 0;
+  std::vector<std::string> remote;
   app.add_option("--seed", seed, "Seed of the game's random source");
   app.add_option("--minutes", minutes, "Minutes of game time to play")->check(CLI::PositiveNumber);
   app.add_option("--stuck-seconds", stuckSeconds, "Game seconds without progress that count as stuck")
@@ -107,6 +109,9 @@ int main(int argc, char** argv) {
   app.add_option("--restart-every", restartMinutes,
                  "Quit and start the game again every so many game minutes")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--remote", remote,
+                 "A remote configuration value KEY=VALUE, as the publisher's fetch would bring it "
+                 "(\"IncidentManagerConfig_EventInterval=120\"); may be given more than once");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -146,6 +151,11 @@ int main(int argc, char** argv) {
   }
   support::GameRun run;
   run.seed = seed;
+  for (const std::string& value : remote) {
+    size_t split = value.find('=');
+    if (split == std::string::npos || split == 0) return Fail("--remote wants KEY=VALUE, not " + value);
+    run.publisher.SetRemoteValue(value.substr(0, split), value.substr(split + 1));
+  }
   run.storageInUse = files.get();
   run.renderer = renderer.get();
   if (!run.Start(SHELTER_CONTENT_DIR)) return Fail("the game could not start; see the errors above");

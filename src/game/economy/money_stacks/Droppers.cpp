@@ -2,6 +2,7 @@
 
 #include "engine/async/Tween.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/World.h"
 #include "game/economy/money_stacks/MoneyStackable.h"
 #include "game/economy/money_stacks/RandomOrientation.h"
@@ -10,14 +11,27 @@
 namespace game {
 namespace {
 
-/// Throws `target` to a random point of the square of half-width `radius` around `from`, and
-/// calls `landed` with it when it lands.
-void Throw(engine::World& world, engine::Object& target, engine::Vec3 from, float radius,
-           const TweenJumpValues& jump, const std::function<void(engine::Object*)>& landed) {
+/// A random point of the square of half-width `radius` around `from`, at its height.
+engine::Vec3 Around(engine::World& world, engine::Vec3 from, float radius) {
   float dx = world.random.Range(-radius, radius);
   float dz = world.random.Range(-radius, radius);
-  engine::TweenHandle flight =
-      TweenOverloads::DOJump(target.transform(), {from.x + dx, from.y, from.z + dz}, jump);
+  return {from.x + dx, from.y, from.z + dz};
+}
+
+/// Where a throw from `from` towards `to` comes down so that a walk from the thrower reaches
+/// it: a throw over a wall, into a room's furniture or off the floor stops where a straight
+/// walk along the floor towards it meets the floor's edge.
+engine::Vec3 WithinWalk(engine::World& world, engine::Vec3 from, engine::Vec3 to) {
+  auto* navigation = world.FindSystem<engine::NavigationSystem>();
+  if (navigation == nullptr || navigation->mesh().Empty()) return to;
+  engine::NavRaycastHit edge = navigation->mesh().Raycast(from, to);
+  return edge.hit ? engine::Vec3(edge.point.x, to.y, edge.point.z) : to;
+}
+
+/// Throws `target` to `to` and calls `landed` with it when it lands.
+void Throw(engine::Object& target, engine::Vec3 to, const TweenJumpValues& jump,
+           const std::function<void(engine::Object*)>& landed) {
+  engine::TweenHandle flight = TweenOverloads::DOJump(target.transform(), to, jump);
   if (landed) {
     engine::Handle<engine::Object> held(target);
     flight.OnComplete([held, landed] {
@@ -34,7 +48,7 @@ void ObjectDroper::OnStart() {
 
 void ObjectDroper::Drop(engine::Object* target) {
   if (target == nullptr) return;
-  Throw(world(), *target, transform().position(), DropRadius, Jump, onLanded);
+  Throw(*target, Around(world(), transform().position(), DropRadius), Jump, onLanded);
   if (auto* banknote = target->GetComponent<MoneyStackable>()) {
     banknote->source = source;
     banknote->area = area;
@@ -61,7 +75,8 @@ void RandomizedDroper::OnStart() {
 
 void RandomizedDroper::Drop(engine::Object* target) {
   if (target == nullptr) return;
-  Throw(world(), *target, transform().position(), DropRadius, Jump, onLanded);
+  engine::Vec3 from = transform().position();
+  Throw(*target, WithinWalk(world(), from, Around(world(), from, DropRadius)), Jump, onLanded);
   float yaw = RandomOrientationAngles(world().random).y;
   TweenOverloads::DORotate(target->transform(), engine::Vec3(0, yaw, 0), Rotate);
 }

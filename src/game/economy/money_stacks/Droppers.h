@@ -29,7 +29,8 @@ class ObjectDroper : public OneObjectSpawner {
 };
 
 /// The same throw for a spawner of several templates; the object lands turned about the
-/// vertical only.
+/// vertical only. What it throws is litter for the player to walk over, so a throw that would
+/// come down past a wall or off the floor lands where the floor ends on its way there.
 class RandomizedDroper : public MultipleSpawner {
  public:
   TweenJumpValues Jump;

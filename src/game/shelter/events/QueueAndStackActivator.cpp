@@ -29,6 +29,18 @@ void QueueAndStackActivator::Activate(engine::Transform* target) {
   ProgressActivator::Activate(target);
 }
 
+void QueueAndStackActivator::Serve(engine::Transform* target) {
+  game::Queue* line = Queue.Get();
+  if (line == nullptr || !line->Actors().empty()) {
+    Activate(target);
+    return;
+  }
+  if (FillingStack) {
+    if (SpawnAndStack* stack = Stack.Get()) stack->Add();
+  }
+  ProgressActivator::Activate(target);
+}
+
 void QueueAndStackActivator::Describe(engine::Schema<QueueAndStackActivator>& pad) {
   using Self = QueueAndStackActivator;
   pad.Base<ProgressActivator>()

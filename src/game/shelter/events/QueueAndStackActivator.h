@@ -20,6 +20,10 @@ class QueueAndStackActivator : public ProgressActivator {
   void Add(int value) override;
   void Add(engine::Transform* target) override;
   void Activate(engine::Transform* target) override;
+  /// Fills the pad from outside its gate, as the stage does to sell off its last tickets:
+  /// the front of the line is served when someone waits there; with nobody in line the pad's
+  /// own actions still run (they take the item) and nobody is sent on.
+  void Serve(engine::Transform* target);
   /// One work tick: `defaultAdd` progress through the gate.
   void AddDefaultValue() { Add(defaultAdd); }
   /// Whether the pad may fill now.

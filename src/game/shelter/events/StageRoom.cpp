@@ -335,7 +335,7 @@ engine::Task StageRoom::FinishConcert() {
     int left = stack != nullptr ? stack->Count() : 0;
     for (int i = 0; i < left; ++i) {
       UpdateIncomeSlider();
-      if ((reception = QueueActivator.Get()) != nullptr) reception->Activate(&transform());
+      if ((reception = QueueActivator.Get()) != nullptr) reception->Serve(&transform());
       co_await engine::RealMilliseconds(kSellGapMs);
     }
     co_await engine::RealMilliseconds(kAfterSaleMs);
@@ -356,7 +356,7 @@ engine::Task StageRoom::FinishConcert() {
       extra->AddWithoutLimit(missing);
       for (int i = 0; i < missing; ++i) {
         UpdateIncomeSlider();
-        if ((reception = QueueActivator.Get()) != nullptr) reception->Activate(&transform());
+        if ((reception = QueueActivator.Get()) != nullptr) reception->Serve(&transform());
         co_await engine::RealMilliseconds(kSellGapMs);
       }
       if ((extra = TicketStack.Get()) != nullptr)

@@ -120,7 +120,6 @@ TEST_F(StageRoomTest, ALostConcertAfterASupplyRunOffersTheMissingTicketsAndTakin
   // 50 % to 75 % of the last goal sold: two gems.
   EXPECT_EQ(offer.Config().CurrencyCost, 2);
   EXPECT_EQ(offer.Config().DescriptionText, "+" + std::to_string(14 - stage->selledTickets));
-  support::ExpectLog::Error("Queue is empty.");
   Banner().PlayRewardedVideo();
   ASSERT_TRUE(StepUntil([&] { return !Scheduler().eventActive; }, 30));
   EXPECT_EQ(stage->progress.currentCheckpointIndex, 3);
@@ -136,7 +135,6 @@ TEST_F(StageRoomTest, AStackThatHoldsTheLastGoalFinishesWithTheRightReportAndEnd
   }
   FillTickets(8);
   stage->SetPlayerInRoom(true);
-  support::ExpectLog::Error("Queue is empty.");
   ASSERT_TRUE(StepUntil([&] { return !Scheduler().eventActive; }, 30));
   EXPECT_EQ(stage->progress.currentCheckpointIndex, 3);
   EXPECT_GE(Parameter<int32_t>("starEvent", "eventDuration"), 0)

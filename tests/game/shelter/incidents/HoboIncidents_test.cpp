@@ -263,5 +263,35 @@ TEST(TrashCanDropIncidentTest, TheRecruitThrowsEveryFewSecondsTurnsForTheTaserAn
   EXPECT_EQ(shelter.tasks.Resolved(), 1);
 }
 
+TEST(TrashCanDropIncidentTest, TrashThrownTowardsAWallLandsOnTheFloorOnTheThrowersSide) {
+  TrashShelter shelter;
+  // A wall a metre east of the can: without it a third of the throws would come down past it.
+  engine::Object& wall = shelter.world.CreateObject("Wall");
+  wall.transform().SetPosition({5, 0, 0});
+  wall.AddComponent<engine::NavObstacle>([](engine::NavObstacle& obstacle) {
+    obstacle.size = {0.4f, 3, 40};
+  });
+  shelter.world.GetSystem<engine::NavigationSystem>().Refresh();
+  shelter.trash->Activate(shelter.scheduler);
+  shelter.Step(0.1);
+  ASSERT_FLOAT_EQ(shelter.can->DropRadius, 3);
+  std::vector<engine::Handle<engine::Object>> thrown;
+  shelter.can->AfterSpawn.Add([&](engine::Object* made) { thrown.emplace_back(*made); });
+  for (int i = 0; i < 40; ++i) shelter.can->Activate();
+  shelter.Step(3);
+  ASSERT_EQ(thrown.size(), 40u);
+  const engine::NavMesh& floor = shelter.world.GetSystem<engine::NavigationSystem>().mesh();
+  float westmost = 4;
+  for (const auto& piece : thrown) {
+    ASSERT_TRUE(piece);
+    engine::Vec3 at = piece->transform().position();
+    EXPECT_LT(at.x, 4.8f) << "short of the wall";
+    EXPECT_LE(std::abs(at.z), 3.01f) << "within the throw's reach";
+    EXPECT_TRUE(floor.IsOnMesh(at)) << at.x << ", " << at.z;
+    westmost = std::min(westmost, at.x);
+  }
+  EXPECT_LT(westmost, 2) << "the throws still spread over the floor";
+}
+
 }  // namespace
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/economy/stacks/SpawnAndStack.h"
 #include "game/kit/tags/Tags.h"
 #include "game/shelter/points/ObjectDispenserPreEventPoint.h"
+#include "game/shelter/recycler/RecyclerLogic.h"
 
 namespace autoplay {
 
@@ -28,30 +29,57 @@ bool Takes(const game::ObjectGetter& getter, const std::shared_ptr<game::Tag>& k
   return listed != getter.BlackFilter;
 }
 
+/// A machine's input stack that takes only certain kinds, `kind` among them (the recycler's,
+/// for trash); shelves that hobos take from are the stocking goal's.
+bool TakesOnly(const game::StackManager& input, const std::shared_ptr<game::Tag>& kind) {
+  if (!input.enabled() || !input.Filter || kind == nullptr ||
+      input.object().GetComponent<game::ObjectDispenserPreEventPoint>() != nullptr)
+    return false;
+  return std::any_of(input.FilterTags.begin(), input.FilterTags.end(),
+                     [&](const auto& tag) { return tag != nullptr && *tag == *kind; });
+}
+
+/// A bin that takes anything: where a player throws what nobody else wants.
+bool IsBin(const game::ObjectGetter& getter) {
+  return !getter.Filter && dynamic_cast<const game::TrashCan*>(&getter) != nullptr;
+}
+
 /// A getter that a player can hand things to: one with a zone to stand in (a courier's drop
 /// at a shelf has none).
 bool Reachable(game::ObjectGetter& getter) {
   return getter.enabled() && StandZone(getter.object()) != nullptr;
 }
 
-/// Whether some reachable getter takes the kind of item on top of `stack`.
+/// Whether some reachable getter, or a machine's input with room, takes the kind of item on
+/// top of `stack`.
 bool SomeoneTakes(engine::World& world, game::StackManager& stack) {
   engine::Object* top = stack.GetLast();
   auto* tags = top != nullptr ? top->GetComponent<game::Tags>() : nullptr;
   if (tags == nullptr) return false;
-  for (game::ObjectGetter* getter : world.FindAll<game::ObjectGetter>()) {
-    if (!Reachable(*getter)) continue;
-    for (const auto& kind : tags->_tags) {
-      if (Takes(*getter, kind)) return true;
+  for (const auto& kind : tags->_tags) {
+    for (game::ObjectGetter* getter : world.FindAll<game::ObjectGetter>()) {
+      if (Reachable(*getter) && !IsBin(*getter) && Takes(*getter, kind)) return true;
+    }
+    for (game::StackManager* input : world.FindAll<game::StackManager>()) {
+      if (input != &stack && input->HaveSpace() && TakesOnly(*input, kind)) return true;
     }
   }
   return false;
 }
 
-bool TakesOnly(const game::StackManager& input, const game::Carry& carry) {
-  if (!input.Filter || carry.CarryingTag == nullptr) return false;
-  return std::any_of(input.FilterTags.begin(), input.FilterTags.end(),
-                     [&](const auto& tag) { return tag != nullptr && *tag == *carry.CarryingTag; });
+/// Whether `stack` holds what a recycler takes in, or is a recycler's output.
+bool ForARecycler(engine::World& world, game::StackManager& stack) {
+  engine::Object* top = stack.GetLast();
+  auto* tags = top != nullptr ? top->GetComponent<game::Tags>() : nullptr;
+  for (game::RecyclerLogic* recycler : world.FindAll<game::RecyclerLogic>()) {
+    if (recycler->OutputStack.Get() == &stack) return true;
+    game::StackManager* input = recycler->InputStack.Get();
+    if (input == nullptr || tags == nullptr) continue;
+    for (const auto& kind : tags->_tags) {
+      if (TakesOnly(*input, kind)) return true;
+    }
+  }
+  return false;
 }
 
 /// Keeps the nearest of the candidates the memory does not avoid, ties to the first path.
@@ -81,6 +109,9 @@ bool CarryItems::Wanted(const Situation& now) {
   // An emptied carry ends a run, however the items went.
   if (carried_ > 0 && carry->isEmpty()) restUntil_ = now.gameSeconds + kRestSeconds;
   carried_ = carry->count();
+  if (carry->isEmpty()) loaded_ = false;
+  // Another goal's load is that goal's to deliver.
+  if (forTheRecycler_ && !carry->isEmpty() && !loaded_) return false;
   Nearest nearest{now};
   bool fetching = carry->isEmpty();
   // A load is taken whole: while the player stands at the stack it is filling from, the carry
@@ -95,12 +126,13 @@ bool CarryItems::Wanted(const Situation& now) {
     fetching = nearest.best != nullptr;
   }
   if (fetching && nearest.best == nullptr) {
-    if (now.gameSeconds < restUntil_) return false;
+    // The recycle room's bin fills while the player is away: its runs need no rest.
+    if (!forTheRecycler_ && now.gameSeconds < restUntil_) return false;
     for (game::SpawnAndStack* stack : now.world.FindAll<game::SpawnAndStack>()) {
       // Shelves that hobos take from are stocked, not emptied.
       if (stack->IsMoneyStack || !stack->enabled() ||
           stack->object().GetComponent<game::ObjectDispenserPreEventPoint>() != nullptr ||
-          !SomeoneTakes(now.world, *stack))
+          !SomeoneTakes(now.world, *stack) || (forTheRecycler_ && !ForARecycler(now.world, *stack)))
         continue;
       // A load worth the walk: as much as the carry holds, or all the stack can hold.
       if (stack->Count() >= std::min(carry->MaxCapacity(), stack->MaxCapacity()))
@@ -108,15 +140,15 @@ bool CarryItems::Wanted(const Situation& now) {
     }
   } else if (!fetching) {
     for (game::ObjectGetter* getter : now.world.FindAll<game::ObjectGetter>()) {
-      if (Reachable(*getter) && Takes(*getter, carry->CarryingTag)) nearest.Offer(getter->object());
+      if (Reachable(*getter) && !IsBin(*getter) && Takes(*getter, carry->CarryingTag))
+        nearest.Offer(getter->object());
     }
-    // A machine's input stack that takes only this kind (the recycler's, for trash).
     for (game::StackManager* input : now.world.FindAll<game::StackManager>()) {
-      // Shelves that hobos take from are the stocking goal's.
-      if (!input->enabled() || !input->HaveSpace() || !TakesOnly(*input, *carry) ||
-          input->object().GetComponent<game::ObjectDispenserPreEventPoint>() != nullptr)
-        continue;
-      nearest.Offer(input->object());
+      if (input->HaveSpace() && TakesOnly(*input, carry->CarryingTag)) nearest.Offer(input->object());
+    }
+    // What nobody wants (medicine picked up on the way past a shelf) goes into a bin.
+    if (nearest.best == nullptr) {
+      if (engine::Object* bin = NearestBin(now)) nearest.Offer(*bin);
     }
   }
   engine::Object* zone = nearest.best != nullptr ? StandZone(*nearest.best) : nullptr;
@@ -139,6 +171,7 @@ void CarryItems::Act(const Situation& now, Hands& hands) {
   // A run taken up again after other goals starts its patience anew.
   if (now.gameSeconds - lastActed_ > kResumeSeconds) lastChange_ = now.gameSeconds;
   lastActed_ = now.gameSeconds;
+  if (fetching_) loaded_ = true;
   StandInZone(now, hands, *zone_, lastChange_, walk_, target_);
 }
 

@@ -11,9 +11,13 @@ namespace autoplay {
 /// pick-up zone of a stack that holds a load and stands there while the carry fills; with a
 /// load it walks into the zone of the nearest getter that takes that kind and stands there
 /// until the carry is empty. After each delivery it leaves the stacks alone for a while, so
-/// that the purchases go on between the runs.
+/// that the purchases go on between the runs. A load that no getter or machine asks for goes
+/// into a bin. Made `forTheRecycler`, it fetches only for the recycle room (rubbish into the
+/// recycler, boxes out of it to whatever takes them), which a busy shelter's service would
+/// otherwise never leave time for, and delivers only the loads it fetched.
 class CarryItems : public Goal {
  public:
+  explicit CarryItems(bool forTheRecycler = false) : forTheRecycler_(forTheRecycler) {}
   std::string_view Name() const override {
     return fetching_ ? "fetch items from a stack" : "deliver carried items";
   }
@@ -21,6 +25,9 @@ class CarryItems : public Goal {
   void Act(const Situation& now, Hands& hands) override;
 
  private:
+  bool forTheRecycler_;
+  /// This goal filled the carry that it now holds.
+  bool loaded_ = false;
   std::string target_;
   engine::Object* zone_ = nullptr;
   bool fetching_ = true;

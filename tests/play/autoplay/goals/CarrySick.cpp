@@ -22,8 +22,14 @@ bool CarrySick::Look(const Situation& now) {
     if (!pandemic->Activated || pandemic->IsEnding() || !pandemic->PandemicHoboTag) continue;
     bool holdsSick = !carry->isEmpty() && carry->CarryingTag != nullptr &&
                      *carry->CarryingTag == *pandemic->PandemicHoboTag;
-    // Other things in the arms first go where they are wanted.
-    if (!carry->isEmpty() && !holdsSick) return false;
+    // Other things in the arms would keep the sick out of them: into a bin with them.
+    if (!carry->isEmpty() && !holdsSick) {
+      engine::Object* bin = NearestBin(now);
+      engine::Object* binZone = bin != nullptr ? StandZone(*bin) : nullptr;
+      if (binZone == nullptr) return false;
+      trip_.Aim(now, PathOf(*bin), true, binZone, carry->count());
+      return true;
+    }
     engine::Object* sick = nullptr;
     float distance = std::numeric_limits<float>::max();
     if (carry->HaveSpace()) {

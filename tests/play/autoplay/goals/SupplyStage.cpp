@@ -25,6 +25,7 @@ bool SupplyStage::Look(const Situation& now) {
   auto* carry = now.player != nullptr ? now.player->object().GetComponent<game::Carry>() : nullptr;
   if (carry == nullptr) return false;
   for (game::StageRoom* stage : now.world.FindAll<game::StageRoom>()) {
+    if (concertsOnly_ && !stage->eventActive) continue;
     game::SpawnAndStack* tickets = stage->TicketStack.Get();
     engine::Collider* input = stage->CarryInputCollider.Get();
     if (tickets == nullptr || input == nullptr || !tickets->HaveSpace() || !input->enabled()) continue;
@@ -44,6 +45,10 @@ bool SupplyStage::Look(const Situation& now) {
       }
     } else if (ticket == nullptr || (carry->CarryingTag != nullptr && *carry->CarryingTag == *ticket)) {
       target = &input->object();
+    } else if (engine::Object* bin = NearestBin(now); bin != nullptr && stage->eventActive) {
+      // The fans wait, and what the arms hold keeps the tickets out of them: into a bin with it.
+      trip_.Aim(now, PathOf(*bin), false, StandZone(*bin), carry->count());
+      return true;
     }
     engine::Object* zone = target != nullptr ? (fetching ? StandZone(*target) : target) : nullptr;
     if (zone == nullptr) continue;

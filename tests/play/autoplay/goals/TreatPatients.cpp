@@ -41,6 +41,11 @@ bool TreatPatients::Look(const Situation& now) {
   };
   for (game::EmergencyRoom* room : now.world.FindAll<game::EmergencyRoom>()) {
     if (!room->eventActive) continue;
+    bool wrongMedicine = false;
+    for (const auto& medicine : room->TypeOfMedicine) {
+      if (medicine && medicine->tag && carry->CarryingTag && *carry->CarryingTag == *medicine->tag)
+        wrongMedicine = true;
+    }
     for (const auto& held : room->BedPoints) {
       game::MedicalBed* bed = held.Get();
       if (bed == nullptr || bed->isFree || !bed->isPatientArrived || !bed->typeOfMedicine) continue;
@@ -53,6 +58,11 @@ bool TreatPatients::Look(const Situation& now) {
       } else if (carry->CarryingTag != nullptr && *carry->CarryingTag == *wanted) {
         offer(bed->object());
       }
+    }
+    // Medicine that no bed asks for (picked up on the way past a shelf) holds the hands that
+    // should fetch the right one: into a bin with it.
+    if (wrongMedicine && best == nullptr) {
+      if (engine::Object* bin = NearestBin(now)) offer(*bin);
     }
   }
   engine::Object* zone = best != nullptr ? StandZone(*best) : nullptr;
