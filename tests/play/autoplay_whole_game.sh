@@ -15,7 +15,7 @@ trap 'rm -rf "$folder"' EXIT
 mkdir "$folder/whole" "$folder/restarted"
 
 play() {
-  "$autoplay" --seed 5 --minutes 240 --stuck-seconds 180 --start-money 6000 --linger 35 --until-bought --data-dir "$@" |
+  "$autoplay" --seed 5 --minutes 240 --stuck-seconds 180 --start-money 100000 --linger 35 --until-bought --data-dir "$@" |
     tail -n 1
 }
 whole=$(play "$folder/whole")
