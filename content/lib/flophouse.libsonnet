@@ -3,7 +3,10 @@
 // follows them and the sun.
 // The floor model's own warm colour is multiplied by the shelter's tint; each exit is a gap in
 // the wall with a sign over it.
-// An exit is { next: true|false, x: position along the north (next) or south (previous) wall }.
+// An exit is { next: true|false, x: position along the north (next) or south (previous) wall },
+// with `closed: true` for one whose pad stays hidden until a purchase calls `openExit(exit)`:
+// the exit of a shelter that leads on only once it is complete. Its pad's purchase restores
+// it, so it stays open after a restart.
 // `leading` objects come before everything else (what must exist before the rest is created),
 // `extras` after it; `savers` are more savers (by path) for the shelter's save controller.
 local s = import 'lib/scene.libsonnet';
@@ -73,6 +76,7 @@ local exitOf(exit) =
   local name = exitName(exit);
   local inward = if exit.next then -1 else 1;
   local padAt = [0, 0, inward * 1.6];
+  local closed = std.objectHas(exit, 'closed') && exit.closed;
   s.object(
     name,
     [],
@@ -91,7 +95,8 @@ local exitOf(exit) =
         s.call(name + '/Gate', 'SetActive', arg=false),
         s.call(name + '/Door', 'SetActive', arg=true),
         s.call(name + '/Pad', 'SetEnabled', component='OnTriggerStayActivator', arg=false),
-      ], key=std.strReplace(name, ' ', '') + 'Pad', iconYaw=if exit.next then 0 else 180, position=padAt),
+      ], key=std.strReplace(name, ' ', '') + 'Pad', iconYaw=if exit.next then 0 else 180, position=padAt)
+      + (if closed then { active: false } else {}),
       // The way out, opened under the player by the full pad.
       s.object('Door', [
         s.boxCollider([2.2, 2, 2.2], [0, 1, 0], trigger=true),
@@ -102,6 +107,10 @@ local exitOf(exit) =
   );
 
 {
+  // What the purchase that opens a closed exit calls, and the point its camera shows.
+  openExit(exit):: [s.call(exitName(exit) + '/Pad', 'SetActive', arg=true)],
+  exitPad(exit):: exitName(exit) + '/Pad',
+
   shelter(floorTint, exits=[], playerPosition=[0, 0, -7], leading=[], extras=[], savers=[])::
     local north = [e for e in exits if e.next];
     local south = [e for e in exits if !e.next];
@@ -184,10 +193,12 @@ local exitOf(exit) =
             s.call('Saves', 'Load', component='Save_LoadController'),
             s.call('Shelter Start', 'Activate', component='OneTimeActivator'),
           ] },
-          // On the first visit the camera shows the way on, then comes back to the player.
+          // On the first visit the camera shows the way on, then comes back to the player; a
+          // closed exit is shown by the purchase that opens it.
           { type: 'OneTimeActivator', Key: 'ShownTheWayOn', OnActivated: [
             s.call(exitName(e) + '/Pad', 'ShowAndBackThis', component='CameraManagerHelper', arg=1.5)
             for e in exits[0:1]
+            if !(std.objectHas(e, 'closed') && e.closed)
           ] },
         ]),
       ]

@@ -1,7 +1,9 @@
-// The first shelter. Its one exit, in the north wall, leads on to the second. Its pads buy
-// furniture, a sleeping area, a money stack and beds, then a kitchen, showers, a barbershop
-// and a wardrobe, one stage after another, then staff, then two upgrades of every room. The rooms line the west and east walls and open
-// onto the aisle that runs from the hall in the south to the exit.
+// The first shelter. Its pads buy furniture, a sleeping area, a money stack and beds, then a
+// kitchen, showers, a barbershop and a wardrobe, one stage after another, then staff, then the
+// rooms' upgrades between the staff's training, and last the better looks of every room. The
+// rooms line the west and east walls and open onto the aisle that runs from the hall in the
+// south to the exit in the north, which leads on to the second shelter once the last pad here
+// is bought.
 local bots = import 'lib/bots.libsonnet';
 local carry = import 'lib/carry.libsonnet';
 local flophouse = import 'lib/flophouse.libsonnet';
@@ -37,8 +39,30 @@ local moneyStacks = [money.moneyStack('Money Stack', 'FlopHouse1', [2.1, 0, -7.3
 local unlocked = [
   pads.furniture('Bench', 'models/bench', [-5.5, 0, -5], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Plant', 'models/plant', [-6.5, 0, -10.5], size=[0.7, 1.2, 0.7]),
-  money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1.5, active=false),
+  pads.furniture('Hall Bench', 'models/bench', [6.6, 0, -5.6], yaw=90, size=[2, 0.6, 0.6]),
+  pads.furniture('Corner Plant', 'models/plant', [6.9, 0, -11.1], size=[0.7, 1.2, 0.7]),
+  pads.furniture('Reading Table', 'models/dining_table', [5.9, 0, -8.2], size=[1.1, 0.75, 1.1]),
+  pads.furniture('Waiting Bench', 'models/bench', [6.6, 0, -9.8], yaw=90, size=[2, 0.6, 0.6]),
+  pads.furniture('Hall Plant', 'models/plant', [-7.3, 0, -3.3], size=[0.7, 1.2, 0.7]),
+  money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1, active=false),
+  money.moneyStack('Money Stack 3', 'FlopHouse1', [2.1, 0, -10.2], trickle=1, active=false),
 ] + zones.upgradable(cook=true, towelShelf=true, fire=true, meals=true, courier='Courier');
+
+// The exit to the second shelter opens with the last purchase here.
+local exitNext = { next: true, x: 4, closed: true };
+
+// A mandatory pad with its hint card, which shows the pad's own icon.
+local iconOf(pad) = [c for c in pad.children if c.name == 'Icon'][0].components[0].text;
+local step(pad, text, reward, extraActions=[]) =
+  hints.onPad(pad, hints.padHint(pad.name, text, iconOf(pad), reward=reward), extraActions=extraActions);
+
+// A worker with the pad that hires it, the pad with its hint.
+local hire(name, kind, price, padAt, at, text, reward, fields={}, workTag=null, more=[]) =
+  local hired = workers.hire(name, kind, price, padAt, at, fields=fields, workTag=workTag, more=more);
+  [step(hired[0], text, reward), hired[1]];
+// A pad that trains a hired worker to a level of its upgrade table; it stands where the worker's
+// own pad stood.
+local level(name, n, price, padAt, text, reward) = step(workers.upgrade(name, n, price, padAt), text, reward);
 
 // Once the rooms are staffed, each room can be upgraded twice: a paid upgrade pad, standing
 // where the room's own pad stood, opens the chooser of three new looks for that room.
@@ -49,19 +73,12 @@ local upgradeAt = {
   Wardrobe: [-0.9, 0, 4.65],
   'Sleeping Area': [0.9, 0, 5.6],
 };
-local upgradePrices = {
-  '2': { Kitchen: 400, Shower: 450, Barbershop: 500, Wardrobe: 550, 'Sleeping Area': 600 },
-  '3': { Kitchen: 800, Shower: 900, Barbershop: 1000, Wardrobe: 1100, 'Sleeping Area': 1200 },
-};
 local roomWord = { Kitchen: 'kitchen', Shower: 'showers', Barbershop: 'barbershop', Wardrobe: 'wardrobe',
                    'Sleeping Area': 'sleeping area' };
-local upgradePads = [
-  local name = kind + ' Upgrade ' + level + ' Pad';
-  hints.onPad(upgrades.pad(name, zones.anchors[kind], upgradePrices[level][kind], upgradeAt[kind], level=std.parseInt(level)),
-              hints.padHint(name, 'Upgrade the ' + roomWord[kind], '⬆️', reward=50))
-  for level in ['2', '3']
-  for kind in ['Kitchen', 'Shower', 'Barbershop', 'Wardrobe', 'Sleeping Area']
-];
+local roomUpgrade(kind, n, price, reward) =
+  local name = kind + ' Upgrade ' + n + ' Pad';
+  step(upgrades.pad(name, zones.anchors[kind], price, upgradeAt[kind], level=n),
+       'Upgrade the ' + roomWord[kind] + (if n == 2 then '' else ' once more'), reward);
 
 // Trouble, once every room is open: a fire in the kitchen, a food fight across the hall
 // and a brawl in a queue. The scheduler starts with the wardrobe, the last room bought.
@@ -78,67 +95,105 @@ local trouble = [
   for o in incidents.scheduler(['Fire Incident', 'Food Fight Incident', 'Queue Fight Incident'])
 ];
 
-local sequence = [
-  // Buying the bench also ends the first steps, for a player who skipped the money too.
-  hints.onPad(pads.buyPad('Bench Pad', 10, [-2.5, 0, -5], '🪑', unlocks=['Bench']),
-              hints.padHint('Bench Pad', 'Buy a bench for your visitors', '🪑', reward=20),
-              extraActions=[hints.advance(1), hints.advance(2)]),
-  hints.onPad(pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', showPoints=[zones.rooms['Sleeping Area']],
-                          extraActions=zones.pad('Sleeping Area', zones.rooms['Sleeping Area'])),
-              hints.padHint('Sleeping Area Pad', 'Open a sleeping area', '🛏️', reward=30)),
-  pads.buyPad('Plant Pad', 25, [-2.5, 0, -9], '🪴', unlocks=['Plant']),
-  hints.onPad(pads.buyPad('Money Stack Pad', 60, [0.9, 0, 7.8], '💵', unlocks=['Money Stack 2']),
-              hints.padHint('Money Stack Pad', 'Set up a money stack', '💵', reward=40)),
-  hints.onPad(pads.buyPad('Beds Pad', 120, [0.9, 0, 5.6], '🛏️', showPoints=['More Beds'],
-                          extraActions=zones.pad('More Beds')),
-              hints.padHint('Beds Pad', 'Add two more beds', '🛏️', reward=60)),
-  hints.onPad(pads.buyPad('Kitchen Pad', 200, [-0.9, 0, -0.1], '🍲', showPoints=[zones.rooms.Kitchen],
-                          extraActions=zones.pad('Kitchen', zones.rooms.Kitchen) + zones.stockMeals),
-              hints.padHint('Kitchen Pad', 'Open a kitchen', '🍲', reward=80)),
-  hints.onPad(pads.buyPad('Shower Pad', 300, [-0.9, 0, 8], '🚿', showPoints=[zones.rooms.Shower],
-                          extraActions=zones.pad('Shower', zones.rooms.Shower) + zones.stockTowels(zones.rooms.Shower)),
-              hints.padHint('Shower Pad', 'Open the showers', '🚿', reward=100)),
-  hints.onPad(pads.buyPad('Barbershop Pad', 450, [0.9, 0, 0], '💈', showPoints=[zones.rooms.Barbershop],
-                          extraActions=zones.pad('Barbershop', zones.rooms.Barbershop)),
-              hints.padHint('Barbershop Pad', 'Open a barbershop', '💈', reward=120)),
-  hints.onPad(pads.buyPad('Wardrobe Pad', 600, [-0.9, 0, 4.65], '👕', unlocks=['Incidents'],
-                          showPoints=[zones.rooms.Wardrobe],
-                          extraActions=zones.pad('Wardrobe', zones.rooms.Wardrobe)),
-              hints.padHint('Wardrobe Pad', 'Open a wardrobe', '👕', reward=150)),
-] + workers.hire('West Cleaner', 'Cleaner', 250, [-0.9, 0, 2.6], [-1.2, 0, 6.2], fields={ Rooms: zones.westRooms },
-                 workTag='Cleaning')
-+ workers.hire('East Cleaner', 'Cleaner', 250, [0.9, 0, 2.2], [1.2, 0, 1.8], fields={ Rooms: zones.eastRooms },
-               workTag='Cleaning')
+local westCleaner = hire('West Cleaner', 'Cleaner', 550, [-0.9, 0, 2.6], [-1.2, 0, 6.2],
+                         'Hire a cleaner for the kitchen, wardrobe and showers', 100,
+                         fields={ Rooms: zones.westRooms }, workTag='Cleaning');
+local eastCleaner = hire('East Cleaner', 'Cleaner', 550, [0.9, 0, 2.2], [1.2, 0, 1.8],
+                         'Hire a cleaner for the barbershop and sleeping area', 100,
+                         fields={ Rooms: zones.eastRooms }, workTag='Cleaning');
 // A cook at the kitchen counter, and a supplier stocking the showers' towel shelf from the
 // laundry table.
-+ workers.hire('Cook', 'Server', 300, [-2.5, 0, -7], [-4.95, 0, -0.1], fields={ Rooms: [zones.rooms.Kitchen] }, workTag='Serving')
+local cook = hire('Cook', 'Server', 850, [-2.5, 0, -7], [-4.95, 0, -0.1], 'Hire a cook for the kitchen', 120,
+                  fields={ Rooms: [zones.rooms.Kitchen] }, workTag='Serving');
 // A courier who carries meals from the stove to the counter whenever it has run out.
-+ workers.hire('Courier', 'Courier', 300, [-2.5, 0, -7], [-1.2, 0, 0.9], fields={
-  Rooms: [zones.rooms.Kitchen],
-  ItemsGetPoint: 'Kitchen Zone/Fittings/Stove/Pick Zone',
-  TrashCanPoint: 'Kitchen Zone/Fittings/Bin Spot',
-  WorkingTag: 'Tags/Delivering',
-})
-+ workers.hire('Towel Supplier', 'Supplier', 350, [-0.6, 0, 11.6], [1.2, 0, 11.4],
-               fields={ Rooms: [zones.rooms.Shower], StoragePoint: 'Laundry Table/Pick Zone' },
-               more=[{ type: 'Tags', _tags: ['Tags/Supplying'] }])
-+ upgradePads + [
+local courier = hire('Courier', 'Courier', 1000, [-2.5, 0, -7], [-1.2, 0, 0.9], 'Hire a courier to bring the meals', 120,
+                     fields={
+                       Rooms: [zones.rooms.Kitchen],
+                       ItemsGetPoint: 'Kitchen Zone/Fittings/Stove/Pick Zone',
+                       TrashCanPoint: 'Kitchen Zone/Fittings/Bin Spot',
+                       WorkingTag: 'Tags/Delivering',
+                     });
+local towelSupplier = hire('Towel Supplier', 'Supplier', 650, [-0.6, 0, 11.6], [1.2, 0, 11.4],
+                           'Hire a supplier to fetch the towels', 140,
+                           fields={ Rooms: [zones.rooms.Shower], StoragePoint: 'Laundry Table/Pick Zone' },
+                           more=[{ type: 'Tags', _tags: ['Tags/Supplying'] }]);
+local workerPads = westCleaner + eastCleaner + cook + courier + towelSupplier;
+
+// The purchases in the order the sequence opens them; each stage holds its mandatory pad and
+// the optional pads that open beside it.
+local stages = [
+  // Buying the bench also ends the first steps, for a player who skipped the money too.
+  [step(pads.buyPad('Bench Pad', 10, [-2.5, 0, -5], '🪑', unlocks=['Bench']), 'Buy a bench for your visitors', 20,
+        extraActions=[hints.advance(1), hints.advance(2)])],
+  [
+    step(pads.buyPad('Sleeping Area Pad', 40, [2.5, 0, -4], '🛏️', showPoints=[zones.rooms['Sleeping Area']],
+                     extraActions=zones.pad('Sleeping Area', zones.rooms['Sleeping Area'])), 'Open a sleeping area', 30),
+    pads.buyPad('Plant Pad', 25, [-2.5, 0, -9], '🪴', unlocks=['Plant']),
+  ],
+  [step(pads.buyPad('Money Stack Pad', 60, [0.9, 0, 7.8], '💵', unlocks=['Money Stack 2']), 'Set up a money stack', 40)],
+  [step(pads.buyPad('Beds Pad', 120, [0.9, 0, 5.6], '🛏️', showPoints=['More Beds'], extraActions=zones.pad('More Beds')),
+        'Add two more beds', 60)],
+  [step(pads.buyPad('Kitchen Pad', 300, [-0.9, 0, -0.1], '🍲', showPoints=[zones.rooms.Kitchen],
+                    extraActions=zones.pad('Kitchen', zones.rooms.Kitchen) + zones.stockMeals), 'Open a kitchen', 80)],
+  [step(pads.buyPad('Shower Pad', 500, [-0.9, 0, 8], '🚿', showPoints=[zones.rooms.Shower],
+                    extraActions=zones.pad('Shower', zones.rooms.Shower) + zones.stockTowels(zones.rooms.Shower)),
+        'Open the showers', 100)],
+  [step(pads.buyPad('Barbershop Pad', 700, [0.9, 0, 0], '💈', showPoints=[zones.rooms.Barbershop],
+                    extraActions=zones.pad('Barbershop', zones.rooms.Barbershop)), 'Open a barbershop', 120)],
+  [step(pads.buyPad('Wardrobe Pad', 650, [-0.9, 0, 4.65], '👕', unlocks=['Incidents'], showPoints=[zones.rooms.Wardrobe],
+                    extraActions=zones.pad('Wardrobe', zones.rooms.Wardrobe)), 'Open a wardrobe', 150)],
+  [westCleaner[0]],
+  [eastCleaner[0], pads.buyPad('Hall Bench Pad', 80, [4.3, 0, -5.6], '🪑', unlocks=['Hall Bench'])],
+  [cook[0]],
+  [courier[0]],
+  [towelSupplier[0], pads.buyPad('Corner Plant Pad', 60, [4.6, 0, -11], '🪴', unlocks=['Corner Plant'])],
+  [level('West Cleaner', 2, 600, [-0.9, 0, 2.6], 'Train the west cleaner', 100)],
+  [level('East Cleaner', 2, 650, [0.9, 0, 2.2], 'Train the east cleaner', 110)],
+  [level('Cook', 2, 700, [-2.5, 0, -7], 'Train the cook', 120)],
+  [level('Courier', 2, 750, [-2.5, 0, -7], 'Train the courier', 130)],
+  [roomUpgrade('Kitchen', 2, 2200, 100)],
+  [roomUpgrade('Shower', 2, 2250, 110)],
+  [roomUpgrade('Barbershop', 2, 2300, 120)],
+  [step(pads.buyPad('Hall Plant Pad', 2350, [-3.2, 0, -3.3], '🪴', unlocks=['Hall Plant']), 'Put a plant in the hall', 120)],
+  [roomUpgrade('Wardrobe', 2, 2400, 130)],
+  [roomUpgrade('Sleeping Area', 2, 2500, 140)],
+  [level('Towel Supplier', 2, 2550, [-0.6, 0, 11.6], 'Train the towel supplier', 140)],
+  [step(pads.buyPad('Money Stack 3 Pad', 2600, [2.1, 0, -10.2], '💵', unlocks=['Money Stack 3']),
+        'Set up a third money stack', 150)],
+  [roomUpgrade('Kitchen', 3, 2700, 160)],
+  [level('West Cleaner', 3, 2750, [-0.9, 0, 2.6], 'Train the west cleaner again', 170)],
+  [step(pads.buyPad('Waiting Bench Pad', 2800, [4.3, 0, -9.8], '🪑', unlocks=['Waiting Bench']),
+        'Buy a bench for the waiting visitors', 170)],
+  [roomUpgrade('Shower', 3, 2900, 180)],
+  [level('East Cleaner', 3, 2950, [0.9, 0, 2.2], 'Train the east cleaner again', 190)],
+  [level('Cook', 3, 3000, [-2.5, 0, -7], 'Train the cook again', 190)],
+  [roomUpgrade('Barbershop', 3, 3100, 200)],
+  [level('Courier', 3, 3150, [-2.5, 0, -7], 'Train the courier again', 200)],
+  [roomUpgrade('Wardrobe', 3, 3200, 220)],
+  [level('Towel Supplier', 3, 3250, [-0.6, 0, 11.6], 'Train the towel supplier again', 220)],
+  [roomUpgrade('Sleeping Area', 3, 3300, 240)],
+  // Last, a reading table for the hall, with which the way on to the second shelter opens.
+  [step(pads.buyPad('Reading Table Pad', 3400, [3.6, 0, -8.2], '📚', unlocks=['Reading Table']),
+        'Set a reading table in the hall', 250)],
+];
+
+// The last stage's pad opens the exit, and its purchase shows it.
+local lastStage = stages[std.length(stages) - 1];
+local opening(pad) = pad + {
+  components: [
+    if c.type == 'BuyController' then c + {
+      interact+: { activate+: flophouse.openExit(exitNext) },
+      PointsToShowOnBuy+: [flophouse.exitPad(exitNext)],
+    } else c
+    for c in super.components
+  ],
+};
+local stagePads = [pad for stage in stages[0:std.length(stages) - 1] for pad in stage]
+                  + [opening(lastStage[0])] + lastStage[1:];
+
+local sequence = stagePads + [workerPads[i] for i in std.range(0, std.length(workerPads) - 1) if i % 2 == 1] + [
   pads.startMoney(),
-  pads.buyingManager([
-    pads.stage('Bench Pad'),
-    pads.stage('Sleeping Area Pad', optional=['Plant Pad']),
-    pads.stage('Money Stack Pad'),
-    pads.stage('Beds Pad'),
-    pads.stage('Kitchen Pad'),
-    pads.stage('Shower Pad'),
-    pads.stage('Barbershop Pad'),
-    pads.stage('Wardrobe Pad'),
-    pads.stage('West Cleaner Pad'),
-    pads.stage('East Cleaner Pad'),
-    pads.stage('Cook Pad'),
-    pads.stage('Courier Pad'),
-    pads.stage('Towel Supplier Pad'),
-  ] + [pads.stage(pad.name) for pad in upgradePads]),
+  pads.buyingManager([pads.stage(stage[0].name, optional=[pad.name for pad in stage[1:]]) for stage in stages]),
 ];
 
 // The special offers that open by themselves, one on each of the second to fourth visits.
@@ -160,7 +215,7 @@ local firstSteps = hints.firstSteps([2.1, 0, -7.3], 'Bench Pad', [-2.5, 0, -5]);
 
 // The laundry table stands well back from the showers' queue: hobos going in to the towel
 // shelf and coming out of the cubicles pass between the two both ways at once.
-flophouse.shelter('#FFFFFF', exits=[{ next: true, x: 4 }], leading=[hints.manager()], savers=zones.savers,
+flophouse.shelter('#FFFFFF', exits=[exitNext], leading=[hints.manager()], savers=zones.savers,
                   extras=hobos + moneyStacks + unlocked + trouble + withOffers
                          + carry.towelRun(shelfAt=[-2.9, 0, 10.1], helpers=['Tags/Supplying']) + firstSteps
                          + specialHobos.all(specialHobos.firstShelter))

@@ -16,6 +16,7 @@
 #include "game/kit/haptics/HapticManager.h"
 #include "support/GameFixture.h"
 #include "support/Steering.h"
+#include "support/WayOn.h"
 
 namespace {
 
@@ -50,17 +51,33 @@ class ShelterKit : public support::GameFixture {
   }
   float PadFill() { return Find("Exit Next/Pad/Disc").GetComponent<engine::MeshRenderer>()->fill; }
   float Speed() { return Find("Player").GetComponent<engine::Animator>()->instance()->GetFloat("Spead"); }
-  /// The shelter's first visit shows the open pads of its purchase sequence and the way on; the
-  /// tests start once the camera is back behind the player.
-  void Arrive(const std::string& scene = "FlopHouse1") {
-    ASSERT_EQ(world->activeScene().name(), scene);
-    ASSERT_TRUE(StepUntil([&] { return !Settled(); }, 1)) << "the first visit shows the exit pad";
-    engine::Vec3 pad =
-        Find(scene == "FlopHouse1" ? "Exit Next/Pad" : "Exit Previous/Pad").transform().position();
+  /// The view goes to the exit pad, then comes back to the player.
+  void ShowsTheWayOn(const std::string& exit) {
+    engine::Vec3 pad = Find(exit + "/Pad").transform().position();
     EXPECT_TRUE(StepUntil([&] { return std::abs(CameraAt().x - pad.x) < 0.5f; }, 10))
         << "the view goes to the pad";
     ASSERT_TRUE(StepUntil([&] { return Settled(); }, 10)) << "and comes back to the player";
     Step(1.5);
+  }
+  /// The shelter's first visit shows the open pads of its purchase sequence, and the second
+  /// shelter's also the way back; the tests start once the camera is back behind the player.
+  void Arrive(const std::string& scene = "FlopHouse1") {
+    ASSERT_EQ(world->activeScene().name(), scene);
+    ASSERT_TRUE(StepUntil([&] { return !Settled(); }, 1)) << "the first visit shows the open pads";
+    if (scene == "FlopHouse1") {
+      EXPECT_FALSE(Find("Exit Next").transform().Find("Pad")->object().activeSelf())
+          << "the way on opens with the shelter's last purchase";
+      ASSERT_TRUE(StepUntil([&] { return Settled(); }, 10)) << "the view comes back to the player";
+      Step(1.5);
+      return;
+    }
+    ShowsTheWayOn("Exit Previous");
+  }
+  /// The first shelter bought out: its last purchase opens the exit and shows it.
+  void BuyOut() {
+    ASSERT_TRUE(support::OpenTheWayOn(*world));
+    ASSERT_TRUE(StepUntil([&] { return !Settled(); }, 1)) << "the purchase shows what it opened";
+    ShowsTheWayOn("Exit Next");
   }
 };
 
@@ -95,6 +112,7 @@ TEST_F(ShelterKit, ThePlayerWalksWithTheStickAndTheKeysAnimatedAndTheCameraFollo
 TEST_F(ShelterKit, TheExitPadFillsWhileStoodOnKeepsItsCountAcrossARestartAndLeadsOn) {
   BootShipped("FlopHouse1");
   Arrive();
+  BuyOut();
   engine::Vec3 pad = Find("Exit Next/Pad").transform().position();
   ASSERT_TRUE(WalkTo(pad));
   Step(0.5);
@@ -125,6 +143,7 @@ TEST_F(ShelterKit, TheExitPadFillsWhileStoodOnKeepsItsCountAcrossARestartAndLead
 TEST_F(ShelterKit, TheCameraShowsTheWayOnOnceAndFollowsTheNewPlayerAfterAShelterChange) {
   BootShipped("FlopHouse1");
   Arrive();
+  BuyOut();
   engine::Vec3 pad = Find("Exit Next/Pad").transform().position();
   ASSERT_TRUE(WalkTo(pad));
   ASSERT_TRUE(StepUntil([&] { return world->activeScene().name() == "FlopHouse2"; }, 5));

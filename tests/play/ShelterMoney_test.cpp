@@ -54,6 +54,33 @@ TEST_F(ShelterMoney, ThePlayerCollectsTheMoneyStackAndItsCountSurvivesARestart) 
   EXPECT_LE(stack->Count(), 1) << "emptied, but for a banknote that may have come since";
 }
 
+TEST_F(ShelterMoney, AGameKilledRightAfterCollectingDoesNotPayTheStackAgain) {
+  BootShipped("FlopHouse1");
+  Step(12);
+  // A quit writes the stack's count, as the last session before this one did.
+  Restart("FlopHouse1");
+  StepPastCover();
+  auto* stack = Find("Money Stack").GetComponent<game::MoneyStack>();
+  Step(0.5);
+  const int owed = stack->MoneyAmount;
+  ASSERT_GE(owed, 5);
+  engine::Object& player = Find("Player");
+  ASSERT_TRUE(WalkTo(player, stack->transform().position(), 0.4f, 10));
+  Step(0.3);
+  ASSERT_LE(stack->MoneyAmount, 1) << "collected";
+  const uint64_t collected = game::MoneyManager::BaseInstance(*world)->Money();
+
+  // Killed: no pause, no quit, no shelter change, so nothing but what was saved as it happened.
+  End();
+  publisher.NewRun();
+  ASSERT_TRUE(Start(SHELTER_CONTENT_DIR, "FlopHouse1"));
+  StepPastCover();
+  Step(0.5);
+  stack = Find("Money Stack").GetComponent<game::MoneyStack>();
+  EXPECT_EQ(game::MoneyManager::BaseInstance(*world)->Money(), collected);
+  EXPECT_LT(stack->MoneyAmount, owed) << "the stack holds the banknotes already paid out again";
+}
+
 TEST_F(ShelterMoney, StarsFlyToTheLevelBarAndFillIt) {
   BootShipped("FlopHouse1");
   auto* level = world->services.Get<game::LevelFeature>();

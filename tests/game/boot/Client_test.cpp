@@ -10,6 +10,7 @@
 #include "game/kit/movement/MovementConfig.h"
 #include "game/meta/delayed_unlocks/LoadingScreen.h"
 #include "support/GameFixture.h"
+#include "support/WayOn.h"
 
 namespace game {
 namespace {
@@ -94,6 +95,8 @@ TEST_F(ClientRun, ThePlayerWalksOutToTheSecondShelterAndARestartResumesThere) {
   BootShipped();
   Step(3);
   ASSERT_EQ(world->activeScene().name(), "FlopHouse1");
+  ASSERT_TRUE(support::OpenTheWayOn(*world));
+  Step(8);
   // The exit is a gap in the north wall at x = 4; the camera looks north, so the world's +x is
   // the screen's left.
   engine::Vec3 from = Find("Player").transform().position();

@@ -194,6 +194,13 @@ int BuyingManager::GetNextPrice() const {
   for (auto it = Opened.rbegin(); it != Opened.rend(); ++it) {
     if (BuyController* pad = it->Get()) return engine::SaturatingCast<int>(pad->MaxCapacity);
   }
+  // Once every stage is bought the rewards stay at the scale of the shelter's last purchase:
+  // the placeholder figure would make the money bag and the other rewards pay tens of times
+  // what anything here ever cost.
+  if (!currentPurchase && Purchases.empty() && !authored_.empty()) {
+    if (BuyController* last = authored_.back().Mandatory.Get())
+      return engine::SaturatingCast<int>(last->MaxCapacity);
+  }
   return 100000;
 }
 

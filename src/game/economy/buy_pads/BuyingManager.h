@@ -53,7 +53,8 @@ class BuyingManager : public engine::Component {
   void ShowNext() { ShowNext(1, true, nullptr, true); }
   void Remove(BuyController* buyController);
   void SetZonePrice(BuyController* buyController, int index);
-  /// 10 before the sequence was opened, 100,000 with no pad open, else the last open pad's price.
+  /// 10 before the sequence was opened, the last open pad's price while one is open, the last
+  /// stage's price once every stage is bought, else 100,000.
   int GetNextPrice() const;
   void ShowAllOpened();
   int CountOpenedZones() const;

@@ -55,6 +55,9 @@ void MoneyStack::Collect() {
   RemoveAll();
   MoneyAmount = 0;
   isQuited = false;
+  // The balance is saved as soon as it changes: the emptied stack is written at once too, so
+  // that a game killed before its next pause cannot pay the same banknotes again.
+  DetectQuit();
 }
 
 void MoneyStack::RemoveAll() {

@@ -15,8 +15,8 @@ class ISceneLeaveSignal;
 /// banknotes it shows it counts the ones it owes (`MoneyAmount`), which may be more than its
 /// grid holds. Collected, it pays its count times a banknote's value into soft money, sends
 /// banknotes flying into the player and empties. The count is kept in the shelter's file under
-/// `Area` + the object's name, written at pause, quit and when the player leaves the shelter,
-/// and read back once, a moment after the stack is first enabled.
+/// `Area` + the object's name, written when collected, at pause, quit and when the player
+/// leaves the shelter, and read back once, a moment after the stack is first enabled.
 class MoneyStack : public SpawnAndStack {
  public:
   static constexpr int COST_OF_ONE_BANKNOTE = 5;

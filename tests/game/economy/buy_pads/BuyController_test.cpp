@@ -159,7 +159,7 @@ TEST(BuyingManager, OpensStageByStagePricesByPositionAndEndsWithNoMoreBuys) {
   EXPECT_EQ(allBought, 1);
   EXPECT_TRUE(support::ExpectLog::Contains(engine::LogLevel::Warning, "No More Buys"));
   EXPECT_FALSE(manager.currentPurchase.has_value());
-  EXPECT_EQ(manager.GetNextPrice(), 100000);
+  EXPECT_EQ(manager.GetNextPrice(), 80) << "with nothing left, rewards keep the last purchase's scale";
   EXPECT_TRUE(manager.IsAllBought());
   manager.ForceBuyNextRoom();  // nothing left to buy
   EXPECT_EQ(run.reports.unlockCounts, (std::vector<int>{1, 2, 3, 4}));

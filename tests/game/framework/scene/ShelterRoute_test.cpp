@@ -13,6 +13,7 @@
 #include "game/framework/scene/SceneFeature.h"
 #include "platform/device/FilePreferences.h"
 #include "platform/device/MemoryStorage.h"
+#include "support/WayOn.h"
 
 namespace game {
 namespace {
@@ -69,6 +70,8 @@ TEST(ShelterRoute, TheGameBootsIntoTheShelterItLeftAndTheExitsLeadBothWays) {
     EXPECT_EQ(first.world.activeScene().name(), "LoadApp");
     ASSERT_TRUE(first.Reaches("FlopHouse1"));
     EXPECT_EQ(first.world.Find("Exit Previous"), nullptr) << "the first shelter has no way back";
+    EXPECT_FALSE(first.WalksOutTo("Exit Next", "FlopHouse2")) << "its way on opens once it is bought out";
+    ASSERT_TRUE(support::OpenTheWayOn(first.world));
     ASSERT_TRUE(first.WalksOutTo("Exit Next", "FlopHouse2"));
   }
   {
