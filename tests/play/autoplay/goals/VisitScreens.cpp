@@ -1,5 +1,6 @@
 #include "autoplay/goals/VisitScreens.h"
 
+#include "autoplay/goals/AnswerPopup.h"
 #include "engine/scene/Object.h"
 
 namespace autoplay {
@@ -47,6 +48,10 @@ bool VisitScreens::Look(const Situation& now) {
     if (now.gameSeconds - openedAt_ < kLookSeconds) return true;
     for (const std::string& closer : screen.closers) {
       if (std::optional<engine::Vec2> pixel = Shown(now.world, closer)) {
+        // An offer banner that came up over the screen takes the taps meant for it (the
+        // boosts' upgrade button lies under the banner's video button): it is closed first.
+        for (const std::string& banner : AnswerPopup::kBannerCloses)
+          pixel = Shown(now.world, banner).value_or(*pixel);
         pixel_ = *pixel;
         return true;
       }
