@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/scene/World.h"
 #include "game/economy/buy_pads/BuyPadServices.h"
 #include "game/economy/currencies/MoneyManager.h"
@@ -144,6 +146,8 @@ struct Move {
   bool welcomeBack;
   bool freeGift;
 };
+
+void PrintTo(const Move& move, std::ostream* out) { *out << move.name; }
 
 class CalendarMoves : public Calendar, public testing::WithParamInterface<Move> {};
 
