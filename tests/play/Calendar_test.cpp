@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/scene/World.h"
 #include "game/economy/buy_pads/BuyPadServices.h"
 #include "game/economy/currencies/MoneyManager.h"
@@ -17,8 +19,8 @@ namespace {
 using support::kDay;
 using support::kHour;
 
-/// The meta-game's screens across the calendar: the turn of the year and a long absence, met
-/// by starting the game again on a later date.
+/// The meta-game's screens across the calendar: the next day, missed days, the turn of the
+/// year, a clock set back and a long absence, met by starting the game again on another date.
 class Calendar : public support::MetaScreen {
  protected:
   void At(const char* date, int hour) { clock->Set(*game::DateText::ParseDate(date) + hour * kHour); }
@@ -109,5 +111,106 @@ TEST_F(Calendar, ALongAbsenceStartsTheRewardCalendarOverAndThenPaysTheOfflineInc
   StartAgain();
   EXPECT_FALSE(Shows("OfflineIncome_popup")) << "nothing more is owed for the same absence";
 }
+
+TEST_F(Calendar, QuittingWithTheWelcomeBackOpenKeepsWhatIsOwedForTheNextStart) {
+  At("2025-06-01", 12);
+  BootShipped("FlopHouse1");
+  StepPastCover();
+  world->services.Get<game::OfflineIncomeFeature>()->Unlock();
+  StartAgain();
+  Wait(kHour);
+  StartAgain();
+  ASSERT_TRUE(Shows("OfflineIncome_popup"));
+  const int owed = world->FindFirst<game::OfflineIncomeController>()->offlineIncome();
+  const uint64_t money = Money();
+  StartAgain();  // quit with the window up, and come straight back
+  ASSERT_TRUE(Shows("OfflineIncome_popup")) << "the absence is still owed";
+  EXPECT_GE(world->FindFirst<game::OfflineIncomeController>()->offlineIncome(), owed);
+  EXPECT_EQ(Money(), money) << "nothing was paid by the quit";
+  TapAndWait("OfflineIncome_popup/Panel/Free/Button");
+  Step(1.5);
+  EXPECT_GT(Money(), money);
+  StartAgain();
+  EXPECT_FALSE(Shows("OfflineIncome_popup"));
+}
+
+/// One move of the wall clock between two visits, and what the screens then offer.
+struct Move {
+  const char* name;
+  /// The day of the first visit that claims the calendar and the shop's free gift.
+  const char* day;
+  /// Days from that visit to the next, which may be fewer than none.
+  int days;
+  /// The reward calendar's day then offered, or -1 when it does not show.
+  int calendarDay;
+  bool welcomeBack;
+  bool freeGift;
+};
+
+void PrintTo(const Move& move, std::ostream* out) { *out << move.name; }
+
+class CalendarMoves : public Calendar, public testing::WithParamInterface<Move> {};
+
+// Every visit is at noon. The calendar was first seen the day before `day` and its second day
+// claimed on `day`; the shop's free gift was taken then too.
+TEST_P(CalendarMoves, TheScreensFollowTheClockBetweenVisits) {
+  const Move& move = GetParam();
+  const engine::Ticks day = *game::DateText::ParseDate(move.day) + 12 * kHour;
+  clock->Set(day - kDay);
+  BootShipped("FlopHouse1");
+  StepPastCover();
+  world->services.Get<game::OfflineIncomeFeature>()->Unlock();
+  clock->Set(day);
+  StartAgain();
+  ASSERT_TRUE(Shows("DailyRewards_popup"));
+  TapAndWait("DailyRewards_popup/Panel/Claim");
+  Step(1.5);
+  if (Shows("OfflineIncome_popup")) {
+    TapAndWait("OfflineIncome_popup/Panel/Free/Button");
+    Step(1.5);
+  }
+  TapAndWait("--CURRENCIES--/Gem");
+  Step(1);
+  TapAndWait(std::string(kDaily) + "/Buy");
+  Step(2);
+  TapAndWait("PurchaseShowcase/Panel/Claim");
+  Step(1);
+  ASSERT_FALSE(Shows("Shop_Main_popup")) << "the gift's showcase closes the shop";
+
+  clock->Set(day + move.days * kDay);
+  StartAgain();
+  auto* calendar = world->FindFirst<game::DailyRewardsController>();
+  EXPECT_EQ(calendar != nullptr ? calendar->currentDayIndex() : -1, move.calendarDay);
+  if (calendar != nullptr) {
+    TapAndWait("DailyRewards_popup/Panel/Claim");
+    Step(1.5);
+  }
+  EXPECT_EQ(Shows("OfflineIncome_popup"), move.welcomeBack);
+  if (Shows("OfflineIncome_popup")) {
+    const uint64_t money = Money();
+    const int owed = world->FindFirst<game::OfflineIncomeController>()->offlineIncome();
+    TapAndWait("OfflineIncome_popup/Panel/Free/Button");
+    Step(1.5);
+    EXPECT_EQ(Money(), money + static_cast<uint64_t>(owed));
+  }
+  TapAndWait("--CURRENCIES--/Gem");
+  Step(1);
+  ASSERT_TRUE(Shows("Shop_Main_popup"));
+  EXPECT_EQ(!Shows(std::string(kDaily) + "/Videos"), move.freeGift);
+}
+
+// The calendar counts days by day and month: a clock set back a day finds the last claim a year
+// ago and starts the calendar over, while the shop's gift, which keeps the whole date, waits for
+// the next day.
+INSTANTIATE_TEST_SUITE_P(Moves, CalendarMoves,
+                         testing::Values(Move{"NextDay", "2025-06-15", 1, 2, true, true},
+                                         Move{"OneMissedDay", "2025-06-15", 2, -1, true, true},
+                                         Move{"TwoMissedDays", "2025-06-15", 3, 0, true, true},
+                                         Move{"TurnOfTheYear", "2025-12-31", 1, 2, true, true},
+                                         Move{"ClockSetBack", "2025-06-15", -1, 0, false, false},
+                                         Move{"LongAbsence", "2025-06-15", 40, 0, true, true}),
+                         [](const testing::TestParamInfo<Move>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

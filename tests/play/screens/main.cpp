@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
   int saved = 0;
   auto picture = [&](const std::string& name) {
     run.StepFrames(2);
+    // The text atlas, when a frame fills it, is wiped and refilled at the next one: the picture
+    // is the second of two frames, as a player sees the screen a moment after it opens.
+    run.world->GetSystem<engine::RenderSystem>().Draw();
+    opened.window->Present();
     run.world->GetSystem<engine::RenderSystem>().Draw();
     const std::string path = (std::filesystem::path(out) / (name + ".png")).string();
     if (renderer->SavePng(path))

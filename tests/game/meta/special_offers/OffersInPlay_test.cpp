@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/currencies/CurrencyManager.h"
 #include "game/framework/ads/AfkFeature.h"
 #include "game/meta/MetaScreen.h"
 
@@ -67,6 +68,27 @@ TEST_F(OffersInPlay, EachShelterOpensItsOffersOnceOnLaterVisitsOnePerVisit) {
   EXPECT_EQ(PlayAndClose(155), "CapacityPack");
   Visit("FlopHouse2");
   EXPECT_EQ(PlayAndClose(95), "TransportPack");
+}
+
+TEST_F(OffersInPlay, AnOfferThatOpensByItselfGrantsOnceHoweverOftenItsButtonsArePressed) {
+  Visit("FlopHouse1", true);
+  Visit("FlopHouse1");
+  Step(95);
+  ASSERT_EQ(OfferWindows(), std::vector<std::string>{"PremiumPack"});
+  auto* gems = game::CurrencyManager::BaseInstance(*world);
+  const uint64_t before = gems->Value();
+  engine::Vec2 take = CentreOf("Offer_Window_PremiumPack/Panel/Take");
+  Tap(take);
+  Tap(take);
+  Step(2.5);
+  ASSERT_TRUE(Shows("PurchaseShowcase"));
+  engine::Vec2 claim = CentreOf("PurchaseShowcase/Panel/Claim");
+  Tap(claim);
+  Tap(claim);
+  Step(3);
+  EXPECT_EQ(gems->Value(), before + 30) << "the pack's gems, once";
+  EXPECT_FALSE(Shows("PurchaseShowcase"));
+  EXPECT_TRUE(OfferWindows().empty());
 }
 
 }  // namespace
