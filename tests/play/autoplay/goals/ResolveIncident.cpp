@@ -80,9 +80,13 @@ bool ResolveIncident::Look(const Situation& now) {
         }
       }
     }
-    if (best.empty()) {
+    // Then what ends the trouble before the passers-by it stunned: a thrower throws faster
+    // than their stun pads fill.
+    for (bool stunned : {false, true}) {
+      if (!best.empty()) break;
       for (const Pad& pad : PadsOf(now)) {
-        if (PutRightOnIt(now.world, pad)) offer(pad.path, pad.position);
+        if (PutRightOnIt(now.world, pad) && (pad.path.find("Stun Pad") != std::string::npos) == stunned)
+          offer(pad.path, pad.position);
       }
     }
   }
