@@ -1,5 +1,6 @@
 #include "autoplay/goals/ResolveIncident.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -7,9 +8,11 @@
 
 #include "autoplay/Pads.h"
 #include "autoplay/Route.h"
+#include "autoplay/Zones.h"
 #include "engine/scene/World.h"
 #include "game/economy/buy_pads/BuyController.h"
 #include "game/economy/carry/Carry.h"
+#include "game/economy/carry/ObjectGetter.h"
 #include "game/shelter/events/PandemicIncident.h"
 #include "game/shelter/incidents/Incident.h"
 #include "game/shelter/incidents/IncidentsManager.h"
@@ -58,13 +61,33 @@ bool ResolveIncident::Look(const Situation& now) {
     }
   };
   if (running) {
-    for (const Pad& pad : PadsOf(now)) {
-      if (PutRightOnIt(now.world, pad)) offer(pad.path, pad.position);
-    }
     auto* carry = now.player != nullptr ? now.player->object().GetComponent<game::Carry>() : nullptr;
-    if (best.empty() && carry != nullptr && carry->isEmpty()) {
+    // The smelly hobo first: it stuns passers-by faster than their pads can be filled. Picked
+    // up, it goes to the getter that takes it (the showers' wash).
+    if (carry != nullptr && carry->isEmpty()) {
       for (game::SmellyHoboActor* smelly : now.world.FindAll<game::SmellyHoboActor>())
         offer(PathOf(smelly->object()), smelly->transform().position());
+    } else if (carry != nullptr && carry->CarryingTag != nullptr) {
+      for (game::SmellyHoboIncident* incident : now.world.FindAll<game::SmellyHoboIncident>()) {
+        if (!incident->isSpawned) continue;
+        for (game::TrashCan* wash : now.world.FindAll<game::TrashCan>()) {
+          bool takes =
+              wash->Filter && std::any_of(wash->Tags.begin(), wash->Tags.end(), [&](const auto& tag) {
+                return tag != nullptr && *tag == *carry->CarryingTag;
+              });
+          engine::Object* zone = takes ? StandZone(wash->object()) : nullptr;
+          if (zone != nullptr) offer(PathOf(wash->object()), zone->transform().position());
+        }
+      }
+    }
+    // Then what ends the trouble before the passers-by it stunned: a thrower throws faster
+    // than their stun pads fill.
+    for (bool stunned : {false, true}) {
+      if (!best.empty()) break;
+      for (const Pad& pad : PadsOf(now)) {
+        if (PutRightOnIt(now.world, pad) && (pad.path.find("Stun Pad") != std::string::npos) == stunned)
+          offer(pad.path, pad.position);
+      }
     }
   }
   // Thrown trash lies about after the thrower is stopped, until it is walked over.
