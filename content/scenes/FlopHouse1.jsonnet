@@ -152,7 +152,7 @@ local stages = [
   [level('Cook', 2, 650, [-2.5, 0, -7], 'Train the cook', 120)],
   [level('Courier', 2, 650, [-2.5, 0, -7], 'Train the courier', 130)],
   [level('Towel Supplier', 2, 700, [-0.6, 0, 11.6], 'Train the towel supplier', 140)],
-  [step(pads.buyPad('Money Stack 3 Pad', 2000, [2.1, 0, -10.2], '💵', unlocks=['Money Stack 3']),
+  [step(pads.buyPad('Money Stack 3 Pad', 2400, [2.1, 0, -10.2], '💵', unlocks=['Money Stack 3']),
         'Set up a third money stack', 150)],
   [roomUpgrade('Kitchen', 2, 3100, 100)],
   [roomUpgrade('Shower', 2, 3150, 110)],
