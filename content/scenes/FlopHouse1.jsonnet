@@ -45,7 +45,7 @@ local unlocked = [
   pads.furniture('Waiting Bench', 'models/bench', [6.6, 0, -9.8], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Hall Plant', 'models/plant', [-7.3, 0, -3.3], size=[0.7, 1.2, 0.7]),
   money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1, active=false),
-  money.moneyStack('Money Stack 3', 'FlopHouse1', [2.1, 0, -10.2], trickle=1, active=false),
+  money.moneyStack('Money Stack 3', 'FlopHouse1', [2.1, 0, -10.2], trickle=0.6, active=false),
 ] + zones.upgradable(cook=true, towelShelf=true, fire=true, meals=true, courier='Courier');
 
 // The exit to the second shelter opens with the last purchase here.
@@ -95,15 +95,15 @@ local trouble = [
   for o in incidents.scheduler(['Fire Incident', 'Food Fight Incident', 'Queue Fight Incident'])
 ];
 
-local westCleaner = hire('West Cleaner', 'Cleaner', 550, [-0.9, 0, 2.6], [-1.2, 0, 6.2],
+local westCleaner = hire('West Cleaner', 'Cleaner', 500, [-0.9, 0, 2.6], [-1.2, 0, 6.2],
                          'Hire a cleaner for the kitchen, wardrobe and showers', 100,
                          fields={ Rooms: zones.westRooms }, workTag='Cleaning');
-local eastCleaner = hire('East Cleaner', 'Cleaner', 550, [0.9, 0, 2.2], [1.2, 0, 1.8],
+local eastCleaner = hire('East Cleaner', 'Cleaner', 450, [0.9, 0, 2.2], [1.2, 0, 1.8],
                          'Hire a cleaner for the barbershop and sleeping area', 100,
                          fields={ Rooms: zones.eastRooms }, workTag='Cleaning');
 // A cook at the kitchen counter, and a supplier stocking the showers' towel shelf from the
 // laundry table.
-local cook = hire('Cook', 'Server', 850, [-2.5, 0, -7], [-4.95, 0, -0.1], 'Hire a cook for the kitchen', 120,
+local cook = hire('Cook', 'Server', 700, [-2.5, 0, -7], [-4.95, 0, -0.1], 'Hire a cook for the kitchen', 120,
                   fields={ Rooms: [zones.rooms.Kitchen] }, workTag='Serving');
 // A courier who carries meals from the stove to the counter whenever it has run out.
 local courier = hire('Courier', 'Courier', 1000, [-2.5, 0, -7], [-1.2, 0, 0.9], 'Hire a courier to bring the meals', 120,
@@ -148,32 +148,32 @@ local stages = [
   [courier[0]],
   [towelSupplier[0], pads.buyPad('Corner Plant Pad', 60, [4.6, 0, -11], '🪴', unlocks=['Corner Plant'])],
   [level('West Cleaner', 2, 600, [-0.9, 0, 2.6], 'Train the west cleaner', 100)],
-  [level('East Cleaner', 2, 650, [0.9, 0, 2.2], 'Train the east cleaner', 110)],
-  [level('Cook', 2, 700, [-2.5, 0, -7], 'Train the cook', 120)],
-  [level('Courier', 2, 750, [-2.5, 0, -7], 'Train the courier', 130)],
-  [roomUpgrade('Kitchen', 2, 2200, 100)],
-  [roomUpgrade('Shower', 2, 2250, 110)],
-  [roomUpgrade('Barbershop', 2, 2300, 120)],
-  [step(pads.buyPad('Hall Plant Pad', 2350, [-3.2, 0, -3.3], '🪴', unlocks=['Hall Plant']), 'Put a plant in the hall', 120)],
-  [roomUpgrade('Wardrobe', 2, 2400, 130)],
-  [roomUpgrade('Sleeping Area', 2, 2500, 140)],
-  [level('Towel Supplier', 2, 2550, [-0.6, 0, 11.6], 'Train the towel supplier', 140)],
-  [step(pads.buyPad('Money Stack 3 Pad', 2600, [2.1, 0, -10.2], '💵', unlocks=['Money Stack 3']),
+  [level('East Cleaner', 2, 600, [0.9, 0, 2.2], 'Train the east cleaner', 110)],
+  [level('Cook', 2, 650, [-2.5, 0, -7], 'Train the cook', 120)],
+  [level('Courier', 2, 650, [-2.5, 0, -7], 'Train the courier', 130)],
+  [level('Towel Supplier', 2, 700, [-0.6, 0, 11.6], 'Train the towel supplier', 140)],
+  [step(pads.buyPad('Money Stack 3 Pad', 2400, [2.1, 0, -10.2], '💵', unlocks=['Money Stack 3']),
         'Set up a third money stack', 150)],
-  [roomUpgrade('Kitchen', 3, 2700, 160)],
-  [level('West Cleaner', 3, 2750, [-0.9, 0, 2.6], 'Train the west cleaner again', 170)],
-  [step(pads.buyPad('Waiting Bench Pad', 2800, [4.3, 0, -9.8], '🪑', unlocks=['Waiting Bench']),
+  [roomUpgrade('Kitchen', 2, 3100, 100)],
+  [roomUpgrade('Shower', 2, 3150, 110)],
+  [roomUpgrade('Barbershop', 2, 3200, 120)],
+  [step(pads.buyPad('Hall Plant Pad', 3200, [-3.2, 0, -3.3], '🪴', unlocks=['Hall Plant']), 'Put a plant in the hall', 120)],
+  [roomUpgrade('Wardrobe', 2, 3250, 130)],
+  [roomUpgrade('Sleeping Area', 2, 3250, 140)],
+  [roomUpgrade('Kitchen', 3, 3300, 160)],
+  [level('West Cleaner', 3, 3300, [-0.9, 0, 2.6], 'Train the west cleaner again', 170)],
+  [step(pads.buyPad('Waiting Bench Pad', 3350, [4.3, 0, -9.8], '🪑', unlocks=['Waiting Bench']),
         'Buy a bench for the waiting visitors', 170)],
-  [roomUpgrade('Shower', 3, 2900, 180)],
-  [level('East Cleaner', 3, 2950, [0.9, 0, 2.2], 'Train the east cleaner again', 190)],
-  [level('Cook', 3, 3000, [-2.5, 0, -7], 'Train the cook again', 190)],
-  [roomUpgrade('Barbershop', 3, 3100, 200)],
-  [level('Courier', 3, 3150, [-2.5, 0, -7], 'Train the courier again', 200)],
-  [roomUpgrade('Wardrobe', 3, 3200, 220)],
-  [level('Towel Supplier', 3, 3250, [-0.6, 0, 11.6], 'Train the towel supplier again', 220)],
-  [roomUpgrade('Sleeping Area', 3, 3300, 240)],
+  [roomUpgrade('Shower', 3, 3350, 180)],
+  [level('East Cleaner', 3, 3400, [0.9, 0, 2.2], 'Train the east cleaner again', 190)],
+  [level('Cook', 3, 3400, [-2.5, 0, -7], 'Train the cook again', 190)],
+  [roomUpgrade('Barbershop', 3, 3400, 200)],
+  [level('Courier', 3, 3450, [-2.5, 0, -7], 'Train the courier again', 200)],
+  [roomUpgrade('Wardrobe', 3, 3450, 220)],
+  [level('Towel Supplier', 3, 3450, [-0.6, 0, 11.6], 'Train the towel supplier again', 220)],
+  [roomUpgrade('Sleeping Area', 3, 3450, 240)],
   // Last, a reading table for the hall, with which the way on to the second shelter opens.
-  [step(pads.buyPad('Reading Table Pad', 3400, [3.6, 0, -8.2], '📚', unlocks=['Reading Table']),
+  [step(pads.buyPad('Reading Table Pad', 3500, [3.6, 0, -8.2], '📚', unlocks=['Reading Table']),
         'Set a reading table in the hall', 250)],
 ];
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "autoplay/Autoplayer.h"
+#include "autoplay/Pads.h"
 #include "game/economy/stacks/StackManager.h"
 #include "game/kit/actions/Destroyer.h"
 #include "game/shelter/incidents/FireIncident.h"
@@ -92,6 +93,29 @@ TEST_F(Autoplay, WithMoneyToSpendItOpensTheZonesAdmitsHobosAndCleansStations) {
   EXPECT_TRUE(Find("Kitchen").activeInHierarchy());
   EXPECT_EQ(report.shelterHealth.botsStuck, 0) << report.shelterHealth.firstProblem;
   EXPECT_GT(report.shelterHealth.recentIncome, 0) << "the zones pay into their stacks";
+}
+
+TEST_F(Autoplay, LeavesAloneThePadsThatOnlyAWorkerFills) {
+  BootShipped("FlopHouse1");
+  Step(1);
+  // The cook's serving spot shows while a visitor eats; only a cook at work fills it, so a
+  // player waiting on it would wait for as long as the cook keeps serving.
+  engine::Transform* spot = nullptr;
+  for (auto* room : world->FindAll<game::RoomController>(true)) {
+    if (room->object().name != "Kitchen") continue;
+    room->OpenRoom();
+    spot = room->object().transform().Find("Serving 1");
+  }
+  ASSERT_NE(spot, nullptr);
+  spot->object().SetActive(true);
+  ASSERT_TRUE(spot->object().activeInHierarchy());
+  std::vector<autoplay::Pad> pads = autoplay::FindPads(*world);
+  auto has = [&](const std::string& end) {
+    return std::any_of(pads.begin(), pads.end(),
+                       [&](const autoplay::Pad& pad) { return pad.path.ends_with(end); });
+  };
+  EXPECT_TRUE(has("Bench Pad"));
+  EXPECT_FALSE(has("Serving 1"));
 }
 
 TEST_F(Autoplay, StocksTheShowersTowelShelfWhenItRunsOut) {

@@ -10,6 +10,8 @@
 #include "game/economy/buy_pads/BuyController.h"
 #include "game/kit/activators/DirectedProgressActivator.h"
 #include "game/kit/activators/ProgressActivator.h"
+#include "game/kit/activators/StayActivators.h"
+#include "game/kit/movement/Player.h"
 #include "game/shelter/zones/EventActivator.h"
 
 namespace autoplay {
@@ -42,6 +44,16 @@ std::vector<int> WalkOrder(engine::World& world, const engine::Object& object) {
   return order;
 }
 
+/// Whether standing on the pad fills it for the player: a pad that only a worker fills, as the
+/// cook's serving spot, would hold a player who waits on it while the cook keeps filling it.
+bool PlayerFills(engine::Object& pad, engine::Transform* player) {
+  auto* stay = pad.GetComponent<game::OnTriggerStayActivator>();
+  if (stay == nullptr || player == nullptr) return true;
+  const std::vector<game::Tag_Action>& actions = stay->CheckTagsList();
+  return std::any_of(actions.begin(), actions.end(),
+                     [&](const game::Tag_Action& action) { return action.Matches(player); });
+}
+
 float FloorDistance(engine::Vec3 a, engine::Vec3 b) {
   return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
 }
@@ -59,9 +71,11 @@ std::vector<Pad> FindPads(engine::World& world) {
   std::sort(objects.begin(), objects.end());
   objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
   std::vector<Pad> pads;
+  engine::Transform* player = game::Player::GetTransform(world);
   for (const auto& [order, found] : objects) {
     engine::Object& object = *found;
     if (auto* pad = object.GetComponent<game::ProgressActivator>(); pad != nullptr && pad->enabled()) {
+      if (!PlayerFills(object, player)) continue;
       pads.push_back({PathOf(object), object.transform().position(), pad->capacity(), pad->MaxCapacity, false,
                       dynamic_cast<game::BuyController*>(pad) != nullptr});
       continue;

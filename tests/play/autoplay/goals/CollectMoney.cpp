@@ -21,6 +21,7 @@ namespace {
 constexpr float kNear = 0.6f;
 constexpr double kStandSeconds = 1.5;
 constexpr double kAvoidSeconds = 15;
+constexpr double kWalkSeconds = 20;
 }  // namespace
 
 bool CollectMoney::Wanted(const Situation& now) {
@@ -50,7 +51,10 @@ bool CollectMoney::Wanted(const Situation& now) {
       position_ = stack->transform().position();
     }
   }
-  if (nearest != target_) arrived_ = -1;
+  if (nearest != target_) {
+    arrived_ = -1;
+    setOut_ = now.gameSeconds;
+  }
   target_ = nearest;
   return !target_.empty();
 }
@@ -58,7 +62,11 @@ bool CollectMoney::Wanted(const Situation& now) {
 void CollectMoney::Act(const Situation& now, Hands& hands) {
   engine::Vec2 stick = StickOnRoute(now.world, now.PlayerAt(), position_, kNear);
   hands.Stick(stick);
-  if (stick != engine::Vec2(0, 0)) return;
+  if (stick != engine::Vec2(0, 0)) {
+    if (now.gameSeconds - setOut_ >= kWalkSeconds)
+      now.memory.avoidUntil[target_] = now.gameSeconds + kAvoidSeconds;
+    return;
+  }
   if (arrived_ < 0) arrived_ = now.gameSeconds;
   if (now.gameSeconds - arrived_ >= kStandSeconds)
     now.memory.avoidUntil[target_] = now.gameSeconds + kAvoidSeconds;

@@ -27,6 +27,9 @@ class CollectMoney : public Goal {
   std::string target_;
   engine::Vec3 position_{0};
   double arrived_ = -1;
+  /// When the walk to the current stack began: a stack not reached in a while is left for one
+  /// that can be.
+  double setOut_ = -1;
   bool saving_;
 };
 
