@@ -107,9 +107,25 @@ uint8_t UiSystem::PartsOf(const Object& object) {
   uint8_t parts = 0;
   for (const auto& component : object.components()) {
     const TypeInfo* type = &component->type();
-    auto known = partKinds_.find(type);
-    if (known == partKinds_.end()) known = partKinds_.emplace(type, PartsOfType(*component)).first;
-    parts |= known->second;
+    if (partKinds_.empty() || 2 * (partKindCount_ + 1) > partKinds_.size()) {
+      // Grown to twice the size, every known type placed again.
+      std::vector<std::pair<const TypeInfo*, uint8_t>> known = std::move(partKinds_);
+      partKinds_.assign(std::max<size_t>(64, known.size() * 2), {nullptr, 0});
+      for (const auto& entry : known) {
+        if (entry.first == nullptr) continue;
+        size_t at = (reinterpret_cast<uintptr_t>(entry.first) >> 4) & (partKinds_.size() - 1);
+        while (partKinds_[at].first != nullptr) at = (at + 1) & (partKinds_.size() - 1);
+        partKinds_[at] = entry;
+      }
+    }
+    size_t at = (reinterpret_cast<uintptr_t>(type) >> 4) & (partKinds_.size() - 1);
+    while (partKinds_[at].first != nullptr && partKinds_[at].first != type)
+      at = (at + 1) & (partKinds_.size() - 1);
+    if (partKinds_[at].first == nullptr) {
+      partKinds_[at] = {type, PartsOfType(*component)};
+      ++partKindCount_;
+    }
+    parts |= partKinds_[at].second;
   }
   return parts;
 }

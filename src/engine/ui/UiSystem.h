@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -130,7 +130,10 @@ class UiSystem final : public System {
   std::vector<Canvas*> canvases_;
   std::vector<Graphic*> graphics_;
   std::vector<RectTransform*> roots_;
-  std::unordered_map<const TypeInfo*, uint8_t> partKinds_;
+  /// Parts by component type: an open-addressed table (a power of two long, at most half full)
+  /// rather than a hashed map, as every element of every walk looks here for each component.
+  std::vector<std::pair<const TypeInfo*, uint8_t>> partKinds_;
+  size_t partKindCount_ = 0;
   bool drawing_ = true;
   std::map<int, PointerState> pointers_;
   const ITextMeasure* measure_ = nullptr;

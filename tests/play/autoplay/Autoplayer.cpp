@@ -260,8 +260,21 @@ void Autoplayer::Moment(const std::string& what) {
   options_.onMoment(name);
 }
 
+namespace {
+/// The currency bar as last found, so that reading the money shown each frame does not search
+/// the whole tree by name while the bar stays up.
+struct CurrencyBar {
+  engine::Handle<engine::Object> bar;
+};
+}  // namespace
+
 int64_t ShownMoney(engine::World& world) {
-  engine::Object* bar = world.Find("--CURRENCIES--");
+  engine::Handle<engine::Object>& known = world.Statics<CurrencyBar>().bar;
+  engine::Object* bar = known.Get();
+  if (bar == nullptr || !bar->activeInHierarchy() || bar->IsDestroying()) {
+    bar = world.Find("--CURRENCIES--");
+    known = bar;
+  }
   engine::Transform* shown = bar != nullptr ? bar->transform().Find("Money/Text_Value") : nullptr;
   auto* label = shown != nullptr ? shown->object().GetComponent<engine::Label>() : nullptr;
   if (label == nullptr) return 0;
