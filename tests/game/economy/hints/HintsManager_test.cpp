@@ -216,10 +216,11 @@ TEST_F(HintCard, PressingTheCardShowsTheHintsTargetWhileTheCameraFollowsThePlaye
 }
 
 TEST_F(HintCard, AGoneShelterLeavesTheCardHiddenAndASecondManagerRemovesItself) {
-  auto& second = NewManager();
+  // Held by a weak handle: the second manager's memory is gone once it has removed itself.
+  engine::Handle<game::HintsManager> second(&NewManager());
   Play(0.1);
   EXPECT_EQ(game::HintsManager::Instance(world), manager);
-  EXPECT_TRUE(second.IsDestroying() || !engine::Handle<game::HintsManager>(&second));
+  EXPECT_TRUE(!second || second->IsDestroying());
 
   AddHint("Reception");
   manager->Open();
