@@ -175,6 +175,10 @@ local bed(room, i, active) =
         HobbosSitAnimation: { parameterType: 'Trigger', Name: 'Act' },
         HobbosStandAnimation: { parameterType: 'Trigger', Name: 'Idle' },
         OnCelebritySpawned: [s.call(path + '/Dressing', 'SetActive', arg=true)],
+        // Fans may queue while the celebrity comes on, but the tickets are sold during the
+        // performance only: a stack sold out before it begins would end the concert at once.
+        OnEventStarted: [s.call(path + '/Reception', 'StartUpdating', component='RepetebleActivator')],
+        OnEventFinished: [s.call(path + '/Reception', 'EndUpdating', component='RepetebleActivator')],
       },
     ], [
       s.object('Floor', [s.meshRenderer('models/floorMark', tint=p.floorWardrobe, castShadows=false)], scale=[12, 1, 7.5], position=[0, 0.005, -0.5]),
@@ -231,7 +235,8 @@ local bed(room, i, active) =
         onActorRemoved: [s.call(path, 'SetHobo', component='StageRoom', carried=true)],
       }], [s.object(std.toString(i), [{ type: 'Point' }], position=[0, 0, -1.1 * i]) for i in [0, 1, 2, 3]],
       position=[-3, 0, -0.8]),
-      // The receptionist sells the front fan a ticket from the stack every few ticks.
+      // The receptionist sells the front fan a ticket from the stack every few ticks while the
+      // celebrity performs.
       s.object('Reception', [
         {
           type: 'QueueAndStackActivator',
@@ -246,6 +251,7 @@ local bed(room, i, active) =
           type: 'RepetebleActivator',
           UpdateType: 'Frame',
           activateDelay: 0.3,
+          isUpdating: false,
           Interact: { activate: [s.call(path + '/Reception', 'AddDefaultValue', component='QueueAndStackActivator')] },
         },
       ], [sign('🎟️', p.sun, 1.4)], position=[-3, 0, 0.4]),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,27 +110,44 @@ TEST_F(SecondShelterEvents, ThePandemicIsWonOnFootAndPays) {
 
 TEST_F(SecondShelterEvents, TheStageIsWonOnFootAndPays) {
   auto& stage = Get<game::StageRoom>("Stage");
-  // Short goals, the last still beyond one full stack: the first stack and one more run win.
-  for (int i = 0; i < 3; ++i) stage.ticketCheckpoints[static_cast<size_t>(i)].goal = 4 * (i + 1);
   ASSERT_TRUE(stage.firstRun) << "its pad makes the first full stack play at once";
   const engine::Vec3 desk = Find("Stage Ticket Desk").transform().position();
   const engine::Vec3 input = Find("Stage/Ticket Input").transform().position();
-  bool started = false;
-  for (int runs = 0; runs < 12 && (!started || Scheduler().eventActive); ++runs) {
-    // Tickets from the desk, then into the stage's stack.
+  // Tickets from the desk, then into the stage's stack, which takes from the arms whenever
+  // the fans' buying leaves it room; until `done`.
+  auto supply = [&](const std::function<bool()>& done) {
+    for (int runs = 0; runs < 40 && !done(); ++runs) {
+      Go({desk.x, 0, desk.z - 0.9f});
+      StepUntil([&] { return !PlayerCarry().HaveSpace(); }, 6);
+      Go(input);
+      StepUntil([&] { return PlayerCarry().isEmpty() || done(); }, 12);
+    }
+  };
+  // The shipped goals, met twice: the first concert, which plays as soon as the stack is full,
+  // and a later one whose countdown runs out while the player is away at the desk, so that the
+  // fans come while nobody brings tickets and the performance waits for the player.
+  for (int concert = 0; concert < 2; ++concert) {
+    SCOPED_TRACE(concert == 0 ? "the first concert" : "a later concert");
+    bool started = false;
+    supply([&] {
+      started = started || stage.eventActive;
+      return started && !Scheduler().eventActive;
+    });
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(StepUntil([&] { return !Scheduler().eventActive; }, 60)) << stage.selledTickets << " sold";
+    EXPECT_EQ(stage.progress.currentCheckpointIndex, 3) << stage.selledTickets << " sold";
+    EXPECT_EQ(Bars(), 0u);
+    if (concert == 1) break;
+    EXPECT_GT(Get<game::MoneyStack>("Stage Money").MoneyAmount, 0);
+    EXPECT_TRUE(CollectOnFoot("Stage Money")) << "the reward is collected";
+    supply([&] { return stage.ticketStack->isFull(); });
     Go({desk.x, 0, desk.z - 0.9f});
-    StepUntil([&] { return !PlayerCarry().HaveSpace(); }, 6);
-    // At the stack, which takes from the arms whenever the fans' buying leaves it room.
-    Go(input);
-    StepUntil([&] { return PlayerCarry().isEmpty() || (started && !Scheduler().eventActive); }, 12);
-    started = started || stage.eventActive;
+    Scheduler().InstantStartEvent(&stage);
+    ASSERT_TRUE(Scheduler().eventActive) << "a full stack starts the countdown";
+    stage.countdown = 1;
+    // Away from the hall while the celebrity comes on and the fans queue.
+    StepUntil([] { return false; }, 20);
   }
-  ASSERT_TRUE(started);
-  ASSERT_TRUE(StepUntil([&] { return !Scheduler().eventActive; }, 60)) << stage.selledTickets << " sold";
-  EXPECT_EQ(stage.progress.currentCheckpointIndex, 3);
-  EXPECT_EQ(Bars(), 0u);
-  EXPECT_GT(Get<game::MoneyStack>("Stage Money").MoneyAmount, 0);
-  EXPECT_TRUE(CollectOnFoot("Stage Money")) << "the reward is collected";
 }
 
 }  // namespace

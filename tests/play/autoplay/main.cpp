@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
+#include "game/economy/carry/Carry.h"
+#include "game/kit/movement/Player.h"
 #include "platform/device/FileStorage.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/headless/HeadlessRenderer.h"
@@ -179,7 +181,13 @@ int main(int argc, char** argv) {
   }
   if (trace) {
     options.onGoal = [&run](double second, const std::string& goal) {
-      std::fprintf(stderr, "%8.2f %s: %s\n", second, run.world->activeScene().name().c_str(), goal.c_str());
+      // Where the player stands and what it carries: a goal that keeps giving way shows why.
+      engine::Transform* player = game::Player::GetTransform(*run.world);
+      engine::Vec3 at = player != nullptr ? player->position() : engine::Vec3(0);
+      auto* carry = player != nullptr ? player->object().GetComponent<game::Carry>() : nullptr;
+      std::fprintf(stderr, "%8.2f %s: %s (at %.1f %.1f, carrying %d)\n", second,
+                   run.world->activeScene().name().c_str(), goal.c_str(), at.x, at.z,
+                   carry != nullptr ? carry->count() : 0);
     };
     if (!options.onMoment) {
       // The run's clock starts at the epoch and goes with the frames: its reading is the game time.
