@@ -315,15 +315,22 @@ def Main(binary, work):
     print(f"second run: {plan.padKey!r} still bought, money {second.get('Money')}")
 
 
-if __name__ == "__main__":
+def RunCheck(name, usage, main):
+    """Runs `main(binary, folder)` as the check `name` with the command line's binary and folder
+    (a fresh temporary one when none is given), and prints the outcome as a test summary."""
     if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
-    folder = Path(sys.argv[2]) if len(sys.argv) == 3 else Path(tempfile.mkdtemp(prefix="window-first-pad-"))
+        sys.exit(usage)
+    prefix = name.replace(" ", "-") + "-"
+    folder = Path(sys.argv[2]) if len(sys.argv) == 3 else Path(tempfile.mkdtemp(prefix=prefix))
     try:
-        Main(sys.argv[1], folder)
+        main(sys.argv[1], folder)
     except Failure as failure:
-        print(f"window first pad: {failure}", file=sys.stderr)
+        print(f"{name}: {failure}", file=sys.stderr)
         print(f"logs and screenshots are in {folder}", file=sys.stderr)
         print("0 passed, 1 failed")
         sys.exit(1)
     print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    RunCheck("window first pad", __doc__, Main)

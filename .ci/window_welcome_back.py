@@ -149,14 +149,4 @@ def Main(binary, work):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
-    folder = Path(sys.argv[2]) if len(sys.argv) == 3 else Path(tempfile.mkdtemp(prefix="window-welcome-back-"))
-    try:
-        Main(sys.argv[1], folder)
-    except Failure as failure:
-        print(f"window welcome back: {failure}", file=sys.stderr)
-        print(f"logs and screenshots are in {folder}", file=sys.stderr)
-        print("0 passed, 1 failed")
-        sys.exit(1)
-    print("1 passed, 0 failed")
+    window.RunCheck("window welcome back", __doc__, Main)

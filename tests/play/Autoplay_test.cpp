@@ -21,14 +21,19 @@
 
 namespace {
 
+/// Lets the autoplayer play `run` for `seconds` of game time, stuck after `stuckSeconds` without progress.
+autoplay::Report PlayFor(support::GameRun& run, double seconds, double stuckSeconds) {
+  autoplay::Autoplayer::Options options;
+  options.gameSeconds = seconds;
+  options.stuckSeconds = stuckSeconds;
+  autoplay::Autoplayer player(run, options);
+  return player.Play([] { return 0; });
+}
+
 class Autoplay : public support::GameFixture {
  protected:
   autoplay::Report Play(double seconds, double stuckSeconds = 60) {
-    autoplay::Autoplayer::Options options;
-    options.gameSeconds = seconds;
-    options.stuckSeconds = stuckSeconds;
-    autoplay::Autoplayer player(*this, options);
-    return player.Play([] { return 0; });
+    return PlayFor(*this, seconds, stuckSeconds);
   }
 };
 
@@ -155,11 +160,7 @@ TEST_F(Autoplay, StopsAndSaysSoWhenNothingCanBeDone) {
 class AutoplayInTheHall : public play::SecondShelter {
  protected:
   autoplay::Report Play(double seconds, double stuckSeconds = 60) {
-    autoplay::Autoplayer::Options options;
-    options.gameSeconds = seconds;
-    options.stuckSeconds = stuckSeconds;
-    autoplay::Autoplayer player(*this, options);
-    return player.Play([] { return 0; });
+    return PlayFor(*this, seconds, stuckSeconds);
   }
 };
 
