@@ -54,21 +54,14 @@ template <typename I>
 struct FieldTraits<InterfaceHandle<I>> {
   static std::string Name() { return "reference to " + ShortTypeName(typeid(I)); }
   static void Load(InterfaceHandle<I>& field, const nlohmann::json& json, LoadContext& context) {
-    if (json.is_null()) {
-      field = {};
-      return;
-    }
-    if (!json.is_string()) {
-      context.Error("expected the path of an object, found " + json.dump());
-      return;
-    }
-    std::string path = json.get<std::string>();
-    std::string where = context.Location();
-    context.Defer([&field, path, where](LoadContext& later) {
-      field = InterfaceHandle<I>::FirstOn(later.FindObject(path));
-      if (field.IsEmpty())
-        later.Error(where + ": nothing at \"" + path + "\" is a " + ShortTypeName(typeid(I)));
-    });
+    detail::LoadObjectPath(
+        field, json, context,
+        [](InterfaceHandle<I>& target, Thing* object, LoadContext& later, const std::string& where,
+           const std::string& path) {
+          target = InterfaceHandle<I>::FirstOn(object);
+          if (target.IsEmpty())
+            later.Error(where + ": nothing at \"" + path + "\" is a " + ShortTypeName(typeid(I)));
+        });
   }
   static void Remap(InterfaceHandle<I>& field, const RemapTable& table) {
     field = InterfaceHandle<I>(table.Map(field.thing()).Get());
