@@ -123,11 +123,15 @@ void QuietFrame(benchmark::State& state) {
   BoughtShelter run;
   if (!Open(run, state)) return;
   run.Step(30);
+  // With this set, the stack of every allocation a quiet frame makes is printed.
+  const bool stacks = std::getenv("SHELTER_BENCH_ALLOCATION_STACKS") != nullptr;
   std::uint64_t allocations = bench::Allocations();
   std::int64_t quiet = 0;
   for (auto _ : state) {
     std::uint64_t before = bench::Allocations();
+    bench::PrintAllocationStacks(stacks);
     run.StepFrames(1);
+    bench::PrintAllocationStacks(false);
     if (bench::Allocations() == before) ++quiet;
   }
   state.counters["allocations"] = benchmark::Counter(static_cast<double>(bench::Allocations() - allocations),

@@ -131,13 +131,18 @@ uint8_t UiSystem::PartsOf(const Object& object) {
 }
 
 void UiSystem::FindRootCanvases() {
-  canvases_.clear();
-  for (Canvas* canvas : world_.FindAll<Canvas>()) {
+  // Searched into the kept list and sorted in place, so that a frame asks for no memory.
+  world_.FindAll(canvases_);
+  std::erase_if(canvases_, [](const Canvas* canvas) {
     auto* rect = canvas->object().GetComponent<RectTransform>();
-    if (canvas->enabled() && rect != nullptr && rect->parentRect() == nullptr) canvases_.push_back(canvas);
+    return !canvas->enabled() || rect == nullptr || rect->parentRect() != nullptr;
+  });
+  // Insertion keeps canvases of one sort order in scene order, as a stable sort would, without
+  // the stable sort's buffer; there are only a handful.
+  const auto before = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
+  for (auto at = canvases_.begin(); at != canvases_.end(); ++at) {
+    std::rotate(std::upper_bound(canvases_.begin(), at, *at, before), at, at + 1);
   }
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   glm::vec2 screen = input_.screenSize();
   design_ = canvases_.empty() ? glm::vec2(1080.0f, 1920.0f) : canvases_.front()->DesignSizeFor(screen);
   fit_ = UiTransform::Fit(design_, screen);
