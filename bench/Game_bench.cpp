@@ -61,7 +61,9 @@ void Frame(benchmark::State& state) {
   // Settle into walking before measuring.
   for (int i = 0; i < bench::kErrandFrames; ++i) run.WalkFrame();
   std::uint64_t allocations = bench::Allocations();
+  bench::PrintAllocationStacks(std::getenv("SHELTER_BENCH_ALLOCATION_STACKS") != nullptr);
   for (auto _ : state) run.WalkFrame();
+  bench::PrintAllocationStacks(false);
   state.counters["allocations"] = benchmark::Counter(static_cast<double>(bench::Allocations() - allocations),
                                                      benchmark::Counter::kAvgIterations);
   state.counters["agents"] =
