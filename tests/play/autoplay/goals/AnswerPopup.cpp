@@ -7,16 +7,18 @@ namespace autoplay {
 bool AnswerPopup::Wanted(const Situation& now) { return looks_.Due(now) && looks_.Found(now, Look(now)); }
 
 bool AnswerPopup::Look(const Situation& now) {
-  auto tapPoint = [&](const std::string& path) -> std::optional<engine::Vec2> {
-    engine::Object* button = FindPath(now.world, path);
+  auto tapPoint = [&](engine::Object* button) -> std::optional<engine::Vec2> {
     return button != nullptr ? TapPoint(now.world, *button) : std::nullopt;
   };
-  for (const std::string& path : kButtons) {
-    std::optional<engine::Vec2> pixel = tapPoint(path);
+  // Every button is looked for in one walk of the world; looking only reads it.
+  const std::vector<engine::Object*> buttons = FindPaths(now.world, kButtons);
+  for (engine::Object* button : buttons) {
+    std::optional<engine::Vec2> pixel = tapPoint(button);
     if (!pixel) continue;
     // An offer banner that came up meanwhile (standing on a pad it cannot pay) lies over the
     // window and takes the taps meant for it: it is closed first.
-    for (const std::string& banner : kBannerCloses) pixel = tapPoint(banner).value_or(*pixel);
+    for (engine::Object* banner : FindPaths(now.world, kBannerCloses))
+      pixel = tapPoint(banner).value_or(*pixel);
     pixel_ = *pixel;
     return true;
   }
