@@ -540,6 +540,7 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
   // West wall, north: tiled shower cubicles against the north wall, open towards the hall.
   // With `towelShelf`, a shelf of towels by the west wall, where each visitor takes one on the
   // way in. The laundry table with fresh towels stands in this room too (it is the shelter's).
+  // The queue runs along the south wall from the back of the room to its door.
   shower(towelShelf=false, look=looks.Shower.base, root=null)::
     local at = if root == null then look.name else root;
     local xs = if look.stations >= 3 then [-2.2, -0.7, 0.8] else [-1.8, -0.2];
@@ -550,7 +551,7 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
                                         panel('Side Right', [0.7, 0, 0.05], [0.1, 1.1, 1.2]),
                                       ]);
     zone('Shower', at, look, p.teal, showerAt, [6.4, 5], 'east', ['south'],
-         queue=[[-2.2, 0, 7.7], [-3.0, 0, 7.7], [-3.8, 0, 7.7], [-4.6, 0, 7.7]],
+         queue=[[-4.6, 0, 7.7], [-3.8, 0, 7.7], [-3.0, 0, 7.7], [-2.2, 0, 7.7]],
          stack=[-2.6, 0, 11.2],
          stations=[
            station(at + '/Tray ' + (i + 1), 'Tray ' + (i + 1), [xs[i], 0, 1.5], south, 'ShowerTray', 'Shower')

@@ -149,11 +149,11 @@ TEST_F(ShelterZones, AHiredCookServesTheMealsAtBothTablesFromTheCounter) {
 // first free place, and on the last stretch of a walk it no longer steers round others: were
 // its way to pass a place ahead of its own, it would shove the hobo waiting there off its
 // place in the narrow lane along the wall, and one shoved behind those who queued after it
-// can never get to the front again. So each place is reached from the aisle without passing
-// a body's width from any place ahead of it.
+// can never get to the front again. So each place of a queue along a wall is reached from the
+// aisle without passing a body's width from any place ahead of it.
 TEST_F(ShelterZones, TheWayFromTheAisleToEachQueuePlacePassesNoPlaceAheadOfIt) {
   BootShipped("FlopHouse1");
-  const std::vector<std::string> rooms{"Barbershop", "Sleeping Area"};
+  const std::vector<std::string> rooms{"Barbershop", "Sleeping Area", "Shower"};
   for (const std::string& room : rooms) Open(room);
   Open("More Beds");
   StepFrames(2);
