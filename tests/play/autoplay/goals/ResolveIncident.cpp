@@ -44,9 +44,12 @@ bool ResolveIncident::Wanted(const Situation& now) { return looks_.Due(now) && l
 
 bool ResolveIncident::Look(const Situation& now) {
   bool running = false;
+  bool pandemic = false;
   for (game::Incident* incident : now.world.FindAll<game::Incident>()) {
     // The pandemic is a timed event; its own goal plays it.
-    if (incident->Activated && dynamic_cast<game::PandemicIncident*>(incident) == nullptr) running = true;
+    bool timed = dynamic_cast<game::PandemicIncident*>(incident) != nullptr;
+    if (incident->Activated && !timed) running = true;
+    if (incident->Activated && timed) pandemic = true;
   }
   std::string best;
   engine::Vec3 at{0};
@@ -96,8 +99,10 @@ bool ResolveIncident::Look(const Situation& now) {
       if (litter->name == "Trash") offer(PathOf(*litter), litter->transform().position());
     }
   }
-  if (best.empty() && running) {
-    // Nothing of it in sight: where the arrow points, as a player would go.
+  // Nothing of it in sight: where the arrow points, as a player would go. While the pandemic
+  // runs the arrow is its own (at the sick and the car), and an incident that has not yet broken
+  // out (a room anarchy waits for a hobo to go to bed) shows nothing to follow.
+  if (best.empty() && running && !pandemic) {
     game::IncidentsManager* scheduler = game::IncidentsManager::Instance(now.world);
     game::LookAtConstraint* arrow = scheduler != nullptr ? scheduler->Arrow.Get() : nullptr;
     if (arrow != nullptr && arrow->object().activeInHierarchy() && !arrow->sources.empty()) {
