@@ -15,8 +15,11 @@ bool AnswerPopup::Look(const Situation& now) {
     std::optional<engine::Vec2> pixel = tapPoint(path);
     if (!pixel) continue;
     // An offer banner that came up meanwhile (standing on a pad it cannot pay) lies over the
-    // window and takes the taps meant for it: it is closed first.
-    for (const std::string& banner : kBannerCloses) pixel = tapPoint(banner).value_or(*pixel);
+    // window and takes the taps meant for it: it is closed first. The idle warning lies over
+    // the banners too.
+    if (path != kIdleWarning) {
+      for (const std::string& banner : kBannerCloses) pixel = tapPoint(banner).value_or(*pixel);
+    }
     pixel_ = *pixel;
     return true;
   }

@@ -13,6 +13,7 @@
 #include "game/economy/buy_pads/BuyController.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/carry/ObjectGetter.h"
+#include "game/kit/tags/Tags.h"
 #include "game/shelter/events/PandemicIncident.h"
 #include "game/shelter/incidents/Incident.h"
 #include "game/shelter/incidents/IncidentsManager.h"
@@ -71,8 +72,16 @@ bool ResolveIncident::Look(const Situation& now) {
       for (game::SmellyHoboActor* smelly : now.world.FindAll<game::SmellyHoboActor>())
         offer(PathOf(smelly->object()), smelly->transform().position());
     } else if (carry != nullptr && carry->CarryingTag != nullptr) {
+      // Only the smelly hobo goes to the wash: a medicine in the arms would lead to a bed.
+      bool holdsSmelly = false;
+      for (game::SmellyHoboActor* smelly : now.world.FindAll<game::SmellyHoboActor>()) {
+        auto* tags = smelly->object().GetComponentInChildren<game::Tags>(true);
+        if (tags == nullptr) continue;
+        for (const auto& tag : tags->_tags)
+          holdsSmelly = holdsSmelly || (tag != nullptr && *tag == *carry->CarryingTag);
+      }
       for (game::SmellyHoboIncident* incident : now.world.FindAll<game::SmellyHoboIncident>()) {
-        if (!incident->isSpawned) continue;
+        if (!incident->isSpawned || !holdsSmelly) continue;
         for (game::TrashCan* wash : now.world.FindAll<game::TrashCan>()) {
           bool takes =
               wash->Filter && std::any_of(wash->Tags.begin(), wash->Tags.end(), [&](const auto& tag) {
