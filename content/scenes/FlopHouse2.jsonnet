@@ -56,7 +56,7 @@ local hobos = [
 local wing = events.emergencyRoom('Emergency Room', [15, 0, 7], beds=2, goals=[3, 6, 10])
              + events.stage('Stage', [14, 0, -6.5], goals=[10, 20, 30])
              + events.pandemic('Pandemic', [18.5, 0, -1.6], 'Emergency Room',
-                               spawns=[[-3.4, 6.4], [6.4, 4.6], [21, 3.6]],
+                               spawns=[[-3.4, 6.4], [6.4, 4.6], [21.2, 0.5]],
                                wander=[[0, -4], [0, 4], [5, 4.5], [11, -0.4], [-1, -8]], hobos=8);
 local hidden(objects, names) = [if std.member(names, o.name) then o + { active: false } else o for o in objects];
 
