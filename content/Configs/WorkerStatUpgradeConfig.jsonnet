@@ -3,9 +3,10 @@
 local levels(clear, speeds) = [
   { level: 2, stats: [{ Name: 'ClearSpead', Value: clear }], speed: speeds[0] },
   { level: 3, stats: [{ Name: 'ClearSpead', Value: clear }], speed: speeds[1] },
+  { level: 4, stats: [{ Name: 'ClearSpead', Value: clear }], speed: speeds[2] },
 ];
 local workers = [
-  { workerId: id, levels: levels(0.5, [3.2, 3.8]) }
+  { workerId: id, levels: levels(0.5, [3.2, 3.8, 4.3]) }
   for id in ['Cleaner', 'Server', 'Attendant', 'Courier', 'Supplier', 'Shuttle', 'Stagehand', 'Sorter']
 ];
 {

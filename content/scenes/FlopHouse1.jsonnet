@@ -1,6 +1,7 @@
 // The first shelter. Its pads buy furniture, a sleeping area, a money stack and beds, then a
-// kitchen, showers, a barbershop and a wardrobe, one stage after another, then staff, then the
-// rooms' upgrades between the staff's training, and last the better looks of every room. The
+// kitchen, showers, a barbershop and a wardrobe, one stage after another, then staff and their
+// first training, and then the long middle: the rooms' better looks, each followed by a cheaper
+// step (hall furniture or more training) while the swapped room fills again. The
 // rooms line the west and east walls and open onto the aisle that runs from the hall in the
 // south to the exit in the north, which leads on to the second shelter once the last pad here
 // is bought.
@@ -44,6 +45,10 @@ local unlocked = [
   pads.furniture('Reading Table', 'models/dining_table', [5.9, 0, -8.2], size=[1.1, 0.75, 1.1]),
   pads.furniture('Waiting Bench', 'models/bench', [6.6, 0, -9.8], yaw=90, size=[2, 0.6, 0.6]),
   pads.furniture('Hall Plant', 'models/plant', [-7.3, 0, -3.3], size=[0.7, 1.2, 0.7]),
+  pads.furniture('Doorway Plant', 'models/plant', [7.3, 0, -3.6], size=[0.7, 1.2, 0.7]),
+  pads.furniture('Bench Plant', 'models/plant', [-7.3, 0, -6.8], size=[0.7, 1.2, 0.7]),
+  pads.furniture('Side Plant', 'models/plant', [7.3, 0, -7.2], size=[0.7, 1.2, 0.7]),
+  pads.furniture('Door Bench', 'models/bench', [-0.6, 0, -11.3], size=[2, 0.6, 0.6]),
   money.moneyStack('Money Stack 2', 'FlopHouse1', [1.0, 0, 7.8], trickle=1, active=false),
   money.moneyStack('Money Stack 3', 'FlopHouse1', [2.1, 0, -10.2], trickle=0.6, active=false),
 ] + zones.upgradable(cook=true, towelShelf=true, fire=true, meals=true, courier='Courier');
@@ -148,32 +153,45 @@ local stages = [
   [courier[0]],
   [towelSupplier[0], pads.buyPad('Corner Plant Pad', 60, [4.6, 0, -11], '🪴', unlocks=['Corner Plant'])],
   [level('West Cleaner', 2, 600, [-0.9, 0, 2.6], 'Train the west cleaner', 100)],
-  [level('East Cleaner', 2, 600, [0.9, 0, 2.2], 'Train the east cleaner', 110)],
+  [level('East Cleaner', 2, 550, [0.9, 0, 2.2], 'Train the east cleaner', 110)],
   [level('Cook', 2, 650, [-2.5, 0, -7], 'Train the cook', 120)],
   [level('Courier', 2, 650, [-2.5, 0, -7], 'Train the courier', 130)],
   [level('Towel Supplier', 2, 700, [-0.6, 0, 11.6], 'Train the towel supplier', 140)],
-  [step(pads.buyPad('Money Stack 3 Pad', 2400, [2.1, 0, -10.2], '💵', unlocks=['Money Stack 3']),
+  [step(pads.buyPad('Hall Plant Pad', 800, [-3.2, 0, -3.3], '🪴', unlocks=['Hall Plant']), 'Put a plant in the hall', 110)],
+  [step(pads.buyPad('Doorway Plant Pad', 900, [4.3, 0, -5.6], '🪴', unlocks=['Doorway Plant']),
+        'Put a plant by the doorway', 120)],
+  [step(pads.buyPad('Door Bench Pad', 1000, [-0.6, 0, -9], '🪑', unlocks=['Door Bench']), 'Buy a bench by the door', 130)],
+  [step(pads.buyPad('Money Stack 3 Pad', 2200, [2.1, 0, -10.2], '💵', unlocks=['Money Stack 3']),
         'Set up a third money stack', 150)],
+  // The long middle: the rooms' better looks, each followed by a cheaper step (a piece for the
+  // hall or a worker's training) while the room that was swapped fills again.
   [roomUpgrade('Kitchen', 2, 3100, 100)],
-  [roomUpgrade('Shower', 2, 3150, 110)],
-  [roomUpgrade('Barbershop', 2, 3200, 120)],
-  [step(pads.buyPad('Hall Plant Pad', 3200, [-3.2, 0, -3.3], '🪴', unlocks=['Hall Plant']), 'Put a plant in the hall', 120)],
-  [roomUpgrade('Wardrobe', 2, 3250, 130)],
-  [roomUpgrade('Sleeping Area', 2, 3250, 140)],
-  [roomUpgrade('Kitchen', 3, 3300, 160)],
-  [level('West Cleaner', 3, 3300, [-0.9, 0, 2.6], 'Train the west cleaner again', 170)],
-  [step(pads.buyPad('Waiting Bench Pad', 3350, [4.3, 0, -9.8], '🪑', unlocks=['Waiting Bench']),
-        'Buy a bench for the waiting visitors', 170)],
-  [roomUpgrade('Shower', 3, 3350, 180)],
-  [level('East Cleaner', 3, 3400, [0.9, 0, 2.2], 'Train the east cleaner again', 190)],
-  [level('Cook', 3, 3400, [-2.5, 0, -7], 'Train the cook again', 190)],
-  [roomUpgrade('Barbershop', 3, 3400, 200)],
-  [level('Courier', 3, 3450, [-2.5, 0, -7], 'Train the courier again', 200)],
-  [roomUpgrade('Wardrobe', 3, 3450, 220)],
-  [level('Towel Supplier', 3, 3450, [-0.6, 0, 11.6], 'Train the towel supplier again', 220)],
-  [roomUpgrade('Sleeping Area', 3, 3450, 240)],
+  [level('West Cleaner', 3, 2600, [-0.9, 0, 2.6], 'Train the west cleaner again', 110)],
+  [roomUpgrade('Shower', 2, 3200, 110)],
+  [level('East Cleaner', 3, 2750, [0.9, 0, 2.2], 'Train the east cleaner again', 120)],
+  [roomUpgrade('Barbershop', 2, 3350, 130)],
+  [step(pads.buyPad('Waiting Bench Pad', 2850, [4.3, 0, -9.8], '🪑', unlocks=['Waiting Bench']),
+        'Buy a bench for the waiting visitors', 130)],
+  [roomUpgrade('Wardrobe', 2, 3350, 140)],
+  [level('Cook', 3, 3100, [-2.5, 0, -7], 'Train the cook again', 140)],
+  [roomUpgrade('Sleeping Area', 2, 3550, 150)],
+  [step(pads.buyPad('Bench Plant Pad', 2850, [-2.5, 0, -5], '🪴', unlocks=['Bench Plant']), 'Put a plant by the bench', 160)],
+  [roomUpgrade('Kitchen', 3, 3700, 160)],
+  [level('Courier', 3, 3200, [-2.5, 0, -7], 'Train the courier again', 170)],
+  [roomUpgrade('Shower', 3, 3700, 180)],
+  [level('Towel Supplier', 3, 3200, [-0.6, 0, 11.6], 'Train the towel supplier again', 180)],
+  [roomUpgrade('Barbershop', 3, 3850, 190)],
+  [level('West Cleaner', 4, 3200, [-0.9, 0, 2.6], 'Train the west cleaner once more', 200)],
+  [roomUpgrade('Wardrobe', 3, 3850, 200)],
+  [step(pads.buyPad('Side Plant Pad', 3200, [3.6, 0, -8.2], '🪴', unlocks=['Side Plant']),
+        'Put another plant in the hall', 210)],
+  [roomUpgrade('Sleeping Area', 3, 4050, 210)],
+  [level('East Cleaner', 4, 3350, [0.9, 0, 2.2], 'Train the east cleaner once more', 220)],
+  [level('Cook', 4, 3550, [-2.5, 0, -7], 'Train the cook once more', 230)],
+  [level('Courier', 4, 3700, [-2.5, 0, -7], 'Train the courier once more', 230)],
+  [level('Towel Supplier', 4, 3700, [-0.6, 0, 11.6], 'Train the towel supplier once more', 240)],
   // Last, a reading table for the hall, with which the way on to the second shelter opens.
-  [step(pads.buyPad('Reading Table Pad', 3500, [3.6, 0, -8.2], '📚', unlocks=['Reading Table']),
+  [step(pads.buyPad('Reading Table Pad', 4200, [3.6, 0, -8.2], '📚', unlocks=['Reading Table']),
         'Set a reading table in the hall', 250)],
 ];
 

@@ -5,10 +5,18 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "autoplay/Autoplayer.h"
+#include "autoplay/Hands.h"
 #include "autoplay/Pads.h"
+#include "autoplay/Situation.h"
+#include "autoplay/goals/CollectMoney.h"
+#include "game/economy/currencies/MoneyManager.h"
+#include "game/economy/money_stacks/MoneyStack.h"
 #include "game/economy/stacks/StackManager.h"
 #include "game/kit/actions/Destroyer.h"
+#include "game/kit/movement/Player.h"
 #include "game/shelter/events/PandemicIncident.h"
 #include "game/shelter/incidents/FireIncident.h"
 #include "game/shelter/incidents/IncidentsManager.h"
@@ -123,6 +131,48 @@ TEST_F(Autoplay, LeavesAloneThePadsThatOnlyAWorkerFills) {
   };
   EXPECT_TRUE(has("Bench Pad"));
   EXPECT_FALSE(has("Serving 1"));
+}
+
+TEST_F(Autoplay, SavingForAPadItFetchesTheBiggestPileRatherThanTheNearestStack) {
+  BootShipped("FlopHouse1");
+  StepPastCover();
+  // Nothing in hand; the stack beside the player holds one banknote, the one across the shelter
+  // enough for the bench pad. The player's own passing keeps a near stack nearly empty, so
+  // heading for the nearest would fetch a banknote at a time while the pile waits.
+  game::MoneyManager* money = game::MoneyManager::BaseInstance(*world);
+  ASSERT_NE(money, nullptr);
+  money->Buy(money->Money());
+  game::MoneyStack* near = nullptr;
+  game::MoneyStack* far = nullptr;
+  for (game::MoneyStack* stack : world->FindAll<game::MoneyStack>(true)) {
+    if (stack->object().name == "Money Stack") near = stack;
+    if (stack->object().name == "Money Stack 2") far = stack;
+  }
+  ASSERT_TRUE(near != nullptr && far != nullptr);
+  engine::Object& farObject = far->object();
+  farObject.SetActive(true);
+  near->Add(1);
+  far->Add(30);
+  Step(0.1);
+  autoplay::Memory memory;
+  autoplay::Hands hands(*this);
+  autoplay::CollectMoney saving(true);
+  auto farAway = [&] {
+    return glm::distance(game::Player::GetTransform(*world)->position(), farObject.transform().position());
+  };
+  const float before = farAway();
+  for (int frame = 0; frame < 120; ++frame) {
+    autoplay::Situation now{*world, game::Player::GetTransform(*world), frame / 60.0, memory};
+    hands.NextFrame();
+    bool wanted = saving.Wanted(now);
+    if (frame == 0) {
+      ASSERT_TRUE(wanted) << "what the stacks owe pays for the bench pad";
+    }
+    if (!wanted) break;
+    saving.Act(now, hands);
+    StepFrames(1);
+  }
+  EXPECT_LT(farAway(), before - 3) << "two seconds on the way to the pile";
 }
 
 TEST_F(Autoplay, StocksTheShowersTowelShelfWhenItRunsOut) {

@@ -35,27 +35,35 @@ bool CollectMoney::Wanted(const Situation& now) {
     if (AffordablePad(now, pads, shown) != nullptr || AffordablePad(now, pads, shown + owed) == nullptr)
       return false;
   }
-  std::string nearest;
+  // Saving for a pad, it goes to the biggest pile first, as a player would: the nearest stack
+  // may be one that the player's own passing keeps nearly empty while the money piles up in
+  // the others.
+  std::string chosen;
+  int most = 0;
   float best = std::numeric_limits<float>::max();
   for (engine::Object* stack : FindByComponent(now.world, kStackKinds)) {
     std::string path = PathOf(*stack);
     if (now.memory.Avoids(path, now.gameSeconds)) continue;
+    int owes = 0;
     if (saving_) {
       auto* banknotes = stack->GetComponent<game::MoneyStack>();
       if (banknotes == nullptr || banknotes->MoneyAmount == 0) continue;
+      owes = banknotes->MoneyAmount;
     }
     float distance = glm::distance(now.PlayerAt(), stack->transform().position());
-    if (distance < best || (distance == best && path < nearest)) {
+    bool closer = distance < best || (distance == best && path < chosen);
+    if (owes > most || (owes == most && closer)) {
+      most = owes;
       best = distance;
-      nearest = path;
+      chosen = path;
       position_ = stack->transform().position();
     }
   }
-  if (nearest != target_) {
+  if (chosen != target_) {
     arrived_ = -1;
     setOut_ = now.gameSeconds;
   }
-  target_ = nearest;
+  target_ = chosen;
   return !target_.empty();
 }
 

@@ -9,8 +9,9 @@ namespace autoplay {
 
 /// Collects money from a money stack: walks to the nearest one and stands by it for a moment,
 /// then leaves it for a while so that the money can build up again. With `saving` it does so
-/// only when what the stacks owe would pay for an open buy pad that the money in hand does not:
-/// that comes before the service, which would otherwise keep the player from the money for good.
+/// only when what the stacks owe would pay for an open buy pad that the money in hand does not,
+/// and goes to the stack that owes the most: that comes before the service, which would
+/// otherwise keep the player from the money for good.
 class CollectMoney : public Goal {
  public:
   explicit CollectMoney(bool saving = false) : saving_(saving) {}
