@@ -33,7 +33,10 @@ local kitchen = flophouse2.zone(
   withChildren(zones.kitchen(), [incidents.fireFittings('Kitchen/Fire', position=[-0.1, 0, 2])]),
   from=[-4.8, 0, -0.1], to=[4.8, 0, -2.6], turn=true, floor='#F4C9A8');
 local sleeping = flophouse2.zone(
-  withChildren(zones.sleeping(), [incidents.anarchyFittings('Sleeping Area/Anarchy', standAt=[0, 0, 0])]),
+  // Each of the two sleeping rooms has the fittings of its own anarchy.
+  withChildren(zones.sleeping(moreBedsChildren=[
+    incidents.anarchyFittings('Sleeping Area/More Beds/Anarchy', standAt=[0, 0, 0], position=[1.6, 0, 0]),
+  ]), [incidents.anarchyFittings('Sleeping Area/Anarchy', standAt=[0, 0, 0])]),
   from=[4.8, 0, 5.5], to=[4.8, 0, -8], floor='#B9D7A8');
 local shower = flophouse2.zone(
   withChildren(zones.shower(), [incidents.showerWash('Shower/Wash', [1.4, 0, -0.6], [-1.6, 0.5, 2.1])]), from=[-4.8, 0, 9.5], to=[-4.8, 0, 3.2], floor='#A9D8E6');
