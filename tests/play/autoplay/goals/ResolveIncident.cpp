@@ -80,6 +80,13 @@ bool ResolveIncident::Look(const Situation& now) {
         for (const auto& tag : tags->_tags)
           holdsSmelly = holdsSmelly || (tag != nullptr && *tag == *carry->CarryingTag);
       }
+      // Arms full of something else cannot pick the smelly hobo up: they are emptied into a bin.
+      bool smellyOut = !holdsSmelly && !now.world.FindAll<game::SmellyHoboActor>().empty();
+      if (smellyOut) {
+        if (engine::Object* bin = NearestBin(now)) {
+          if (engine::Object* zone = StandZone(*bin)) offer(PathOf(*bin), zone->transform().position());
+        }
+      }
       for (game::SmellyHoboIncident* incident : now.world.FindAll<game::SmellyHoboIncident>()) {
         if (!incident->isSpawned || !holdsSmelly) continue;
         for (game::TrashCan* wash : now.world.FindAll<game::TrashCan>()) {
@@ -92,14 +99,15 @@ bool ResolveIncident::Look(const Situation& now) {
         }
       }
     }
-    // Then what ends the trouble before the passers-by it stunned: a thrower throws faster
-    // than their stun pads fill.
-    for (bool stunned : {false, true}) {
-      if (!best.empty()) break;
-      for (const Pad& pad : PadsOf(now)) {
-        if (PutRightOnIt(now.world, pad) && (pad.path.find("Stun Pad") != std::string::npos) == stunned)
-          offer(pad.path, pad.position);
-      }
+  }
+  // Then what ends the trouble before the passers-by it stunned: a thrower throws faster than
+  // their stun pads fill. A stunned bot stands under its pad until it is filled, long after the
+  // incident that stunned it has ended.
+  for (bool stunned : {false, true}) {
+    if (!best.empty() || (!running && !stunned)) continue;
+    for (const Pad& pad : PadsOf(now)) {
+      if (PutRightOnIt(now.world, pad) && (pad.path.find("Stun Pad") != std::string::npos) == stunned)
+        offer(pad.path, pad.position);
     }
   }
   // Thrown trash lies about after the thrower is stopped, until it is walked over.
