@@ -61,7 +61,9 @@ void Frame(benchmark::State& state) {
   // Settle into walking before measuring.
   for (int i = 0; i < bench::kErrandFrames; ++i) run.WalkFrame();
   std::uint64_t allocations = bench::Allocations();
+  bench::PrintAllocationStacks(std::getenv("SHELTER_BENCH_ALLOCATION_STACKS") != nullptr);
   for (auto _ : state) run.WalkFrame();
+  bench::PrintAllocationStacks(false);
   state.counters["allocations"] = benchmark::Counter(static_cast<double>(bench::Allocations() - allocations),
                                                      benchmark::Counter::kAvgIterations);
   state.counters["agents"] =
@@ -123,11 +125,15 @@ void QuietFrame(benchmark::State& state) {
   BoughtShelter run;
   if (!Open(run, state)) return;
   run.Step(30);
+  // With this set, the stack of every allocation a quiet frame makes is printed.
+  const bool stacks = std::getenv("SHELTER_BENCH_ALLOCATION_STACKS") != nullptr;
   std::uint64_t allocations = bench::Allocations();
   std::int64_t quiet = 0;
   for (auto _ : state) {
     std::uint64_t before = bench::Allocations();
+    bench::PrintAllocationStacks(stacks);
     run.StepFrames(1);
+    bench::PrintAllocationStacks(false);
     if (bench::Allocations() == before) ++quiet;
   }
   state.counters["allocations"] = benchmark::Counter(static_cast<double>(bench::Allocations() - allocations),

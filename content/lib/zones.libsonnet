@@ -540,6 +540,7 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
   // West wall, north: tiled shower cubicles against the north wall, open towards the hall.
   // With `towelShelf`, a shelf of towels by the west wall, where each visitor takes one on the
   // way in. The laundry table with fresh towels stands in this room too (it is the shelter's).
+  // The queue runs along the south wall from the back of the room to its door.
   shower(towelShelf=false, look=looks.Shower.base, root=null)::
     local at = if root == null then look.name else root;
     local xs = if look.stations >= 3 then [-2.2, -0.7, 0.8] else [-1.8, -0.2];
@@ -550,7 +551,7 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
                                         panel('Side Right', [0.7, 0, 0.05], [0.1, 1.1, 1.2]),
                                       ]);
     zone('Shower', at, look, p.teal, showerAt, [6.4, 5], 'east', ['south'],
-         queue=[[-2.2, 0, 7.7], [-3.0, 0, 7.7], [-3.8, 0, 7.7], [-4.6, 0, 7.7]],
+         queue=[[-4.6, 0, 7.7], [-3.8, 0, 7.7], [-3.0, 0, 7.7], [-2.2, 0, 7.7]],
          stack=[-2.6, 0, 11.2],
          stations=[
            station(at + '/Tray ' + (i + 1), 'Tray ' + (i + 1), [xs[i], 0, 1.5], south, 'ShowerTray', 'Shower')
@@ -562,13 +563,15 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
          shelves=if towelShelf then ['Towel Shelf'] else []),
 
   // East wall, south: barber's chairs facing mirrors on the north wall, and the striped pole
-  // at the door. The player admits hobos.
+  // at the door. The player admits hobos. The queue runs along the south wall from the back of
+  // the room to its door, so that a newcomer walks to the back of it without passing anyone
+  // already waiting; the money stack stands in the hall outside that wall.
   barbershop(look=looks.Barbershop.base, root=null)::
     local at = if root == null then look.name else root;
     local xs = if look.stations >= 3 then [-1.9, 0, 1.9] else [-1.2, 0.8];
     zone('Barbershop', at, look, '#D9534F', barberAt, [6.4, 5], 'west', ['south', 'north'],
-         queue=[[4.4, 0, -1.3], [5.2, 0, -1.3], [6.0, 0, -1.3], [6.0, 0, -0.5], [5.2, 0, -0.5]],
-         stack=[6.9, 0, -1.5], receptionAt=[2.8, 0, -1.4],
+         queue=[[7.2, 0, -1.3], [6.4, 0, -1.3], [5.6, 0, -1.3], [4.8, 0, -1.3], [4.0, 0, -1.3]],
+         stack=[6.2, 0, -3.6], receptionAt=[2.8, 0, -1.4],
          stations=[
            station(at + '/Chair ' + (i + 1), 'Chair ' + (i + 1), [xs[i], 0, 0.85], 0, 'BarberChair', 'Sit',
                    'models/barber_chair', modelYaw=south, modelTint=look.tint)
@@ -586,7 +589,8 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
   // of their own in the same zone, at `moreBeds`). With `bedsApart` the two beds stand beside
   // the room instead of inside it (the function then gives them as a third piece), so that an
   // upgrade that replaces the room keeps them. `moreBedsChildren` go under that second room, as
-  // the fittings a sleeping room's incident needs. The player admits hobos.
+  // the fittings a sleeping room's incident needs. The player admits hobos. As in the
+  // barbershop, the queue runs along the south wall from the back of the room to its door.
   sleeping(look=looks['Sleeping Area'].base, root=null, bedsApart=false, moreBedsChildren=[])::
     local at = if root == null then look.name else root;
     local moreBeds = if bedsApart then 'More Beds' else at + '/More Beds';
@@ -601,7 +605,7 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
         _objectDropers: [moreBeds + '/Bed 2/Tip', moreBeds + '/Bed 3/Tip'] },
     ], [bed(moreBeds, 2, -0.1), bed(moreBeds, 3, 1.6)] + moreBedsChildren, position=if bedsApart then sleepingAt else null, active=false);
     local pieces = zone('Sleeping Area', at, look, p.green, sleepingAt, [6.4, 6], 'west', ['south', 'north'],
-                        queue=[[4.9, 0, 3.5], [5.7, 0, 3.5], [6.5, 0, 3.5], [7.3, 0, 3.5]],
+                        queue=[[7.3, 0, 3.5], [6.5, 0, 3.5], [5.7, 0, 3.5], [4.9, 0, 3.5]],
                         stack=[1.0, 0, 3.0], receptionAt=[3.4, 0, 4.7],
                         stations=[bed(at, 1, -1.8, look.tint)],
                         furniture=[

@@ -280,6 +280,44 @@ TEST_F(GlesRendererTest, TextAndIconsDrawInsideTheirClip) {
   EXPECT_FALSE(red(60, 310));
 }
 
+TEST_F(GlesRendererTest, TheFrameThatFillsTheTextAtlasStillDrawsEveryLetter) {
+  GlesRenderer& renderer = Renderer();
+  // Digits at huge sizes, below the screen: each frame's set fits in the atlas, both do not.
+  const auto hugeDigits = [](engine::RenderFrame& frame, float firstSize) {
+    for (int i = 0; i < 2; ++i) {
+      engine::UiText big;
+      big.position = {0.0f, 4000.0f};
+      big.size = {20000.0f, 3000.0f};
+      big.run = engine::TextRun::Plain("0123456789", firstSize + 40.0f * static_cast<float>(i),
+                                       glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+      frame.ui.Text(big);
+    }
+  };
+  engine::RenderFrame before = TopDownFrame();
+  hugeDigits(before, 1600.0f);
+  renderer.Draw(before);
+
+  // The next frame fills the atlas with its own digits; its words come after them.
+  engine::RenderFrame frame = TopDownFrame();
+  frame.clearColour = glm::vec4(1.0f);
+  hugeDigits(frame, 1620.0f);
+  engine::UiText text;
+  text.position = {0.0f, 0.0f};
+  text.size = {1080.0f, 400.0f};
+  // A size no other frame uses, so that none of its letters is in the atlas yet.
+  text.run = engine::TextRun::Plain("HELLO", 164.0f, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  text.run.horizontal = engine::TextAlign::Centre;
+  text.run.vertical = engine::TextAlign::Centre;
+  frame.ui.Text(text);
+  renderer.Draw(frame);
+  const engine::Image image = renderer.ReadPixels();
+  int dark = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < kOutput.x; ++x) dark += Brightness(image.At(x, y)) < 150 ? 1 : 0;
+  }
+  EXPECT_GT(dark, 300) << "the words should be drawn in the frame that filled the atlas";
+}
+
 TEST_F(GlesRendererTest, TexturesShowOnSpritesAndNineSlicedImages) {
   GlesRenderer& renderer = Renderer();
   // A 16x16 picture: a four-texel green border around a magenta middle.

@@ -119,6 +119,9 @@ class Monkey : public support::GameFixture {
         int64_t before = played;
         good.Play(stretch);
         played = before + static_cast<int64_t>(stretch * kFramesPerSecond);
+        // The screen was not watched meanwhile, so a hold seen before it is over: two loading
+        // covers either side of half a minute of play are not one long stuck screen.
+        stuckSince = -1;
         frames(1);
       }
     }

@@ -1,8 +1,13 @@
 // The first shelter's need-service zones as shipped: bought rooms stand in the walkers' way,
-// hobos come, are served and pay, and a hired cleaner cleans what they leave dirty.
+// hobos come, queue, are served and pay, and a hired cleaner cleans what they leave dirty.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/World.h"
@@ -15,6 +20,17 @@
 #include "support/GameFixture.h"
 
 namespace {
+
+/// How far a point stands from a segment, along the floor.
+float DistanceToSegment(engine::Vec3 point, engine::Vec3 from, engine::Vec3 to) {
+  engine::Vec2 p(point.x, point.z);
+  engine::Vec2 a(from.x, from.z);
+  engine::Vec2 b(to.x, to.z);
+  engine::Vec2 along = b - a;
+  float length = glm::dot(along, along);
+  float t = length > 0 ? std::clamp(glm::dot(p - a, along) / length, 0.0f, 1.0f) : 0.0f;
+  return glm::distance(p, a + t * along);
+}
 
 class ShelterZones : public support::GameFixture {
  protected:
@@ -127,6 +143,40 @@ TEST_F(ShelterZones, AHiredCookServesTheMealsAtBothTablesFromTheCounter) {
   ASSERT_TRUE(StepUntil([&] { return servedThere > 0; }, 60)) << "and the meals at the other table";
   EXPECT_GT(glm::distance(cook.transform().position(), dock), 0.5f)
       << "it serves from the spot, not its place";
+}
+
+// Hobos join a queue at its back and move up as the head is let in. A newcomer walks to the
+// first free place, and on the last stretch of a walk it no longer steers round others: were
+// its way to pass a place ahead of its own, it would shove the hobo waiting there off its
+// place in the narrow lane along the wall, and one shoved behind those who queued after it
+// can never get to the front again. So each place of a queue along a wall is reached from the
+// aisle without passing a body's width from any place ahead of it.
+TEST_F(ShelterZones, TheWayFromTheAisleToEachQueuePlacePassesNoPlaceAheadOfIt) {
+  BootShipped("FlopHouse1");
+  const std::vector<std::string> rooms{"Barbershop", "Sleeping Area", "Shower"};
+  for (const std::string& room : rooms) Open(room);
+  Open("More Beds");
+  StepFrames(2);
+  const engine::NavMesh& mesh = world->GetSystem<engine::NavigationSystem>().mesh();
+  const float body = 2 * engine::AgentParams{}.radius;
+  for (const std::string& room : rooms) {
+    SCOPED_TRACE(room);
+    auto& zone = *Find(room + " Zone").GetComponent<game::Event>();
+    std::vector<engine::Vec3> places;
+    for (const auto& place : zone.QueuePoints) places.push_back(place->transform().position());
+    ASSERT_GE(places.size(), 3u);
+    const engine::Vec3 aisle{0, 0, places.front().z};
+    for (size_t k = 1; k < places.size(); ++k) {
+      engine::NavPath way = mesh.FindPath(aisle, places[k]);
+      ASSERT_TRUE(way.Found()) << "place " << k + 1;
+      for (size_t ahead = 0; ahead < k; ++ahead) {
+        float closest = std::numeric_limits<float>::infinity();
+        for (size_t c = 0; c + 1 < way.corners.size(); ++c)
+          closest = std::min(closest, DistanceToSegment(places[ahead], way.corners[c], way.corners[c + 1]));
+        EXPECT_GE(closest, body) << "the way to place " << k + 1 << " passes place " << ahead + 1;
+      }
+    }
+  }
 }
 
 }  // namespace

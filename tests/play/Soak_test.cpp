@@ -1,7 +1,8 @@
 // A long stay: an hour of play on the first shelter, then many shelter changes with play in
 // between. Each time the player comes back, what the game holds (objects, tweens, routines,
-// subscriptions) must be within 5% of what it held on the first return after that first hour:
-// nothing is left behind by a scene that was left, nor piles up with time.
+// subscriptions, memory in use) must be within 5% of what it held on the first return after
+// that first hour: nothing is left behind by a scene that was left, nor piles up with time. The
+// scripted publisher only counts the analytics events, so the memory is the game's own.
 //
 // SHELTER_SOAK_HOURS sets the game time in all (default a few minutes; the first hour is
 // shortened to half of it) and SHELTER_SOAK_CHANGES the number of shelter changes.
@@ -39,6 +40,7 @@ class Soak : public support::GameFixture {
 TEST_F(Soak, WhatTheGameHoldsStaysLevelAcrossHoursAndShelterChanges) {
   const double hours = endurance::Size("SHELTER_SOAK_HOURS", 0.06);
   const int changes = static_cast<int>(endurance::Size("SHELTER_SOAK_CHANGES", 6));
+  publisher.CountOnly();
   BootShipped();
   const std::vector<std::string> shelters = endurance::Shelters(*world);
   ASSERT_GE(shelters.size(), 1u);
@@ -59,7 +61,7 @@ TEST_F(Soak, WhatTheGameHoldsStaysLevelAcrossHoursAndShelterChanges) {
     if (shelter != home) away.push_back(shelter);
   const double perChange = (hours * 3600 - firstHour) / changes;
   support::Census reference = Arrive(home);
-  const size_t firstEvents = publisher.Events().size();
+  const size_t firstEvents = publisher.EventCount();
   std::printf("after the first hour: %s; %zu analytics events recorded\n", reference.ToString().c_str(),
               firstEvents);
   support::Census last = reference;
@@ -72,7 +74,8 @@ TEST_F(Soak, WhatTheGameHoldsStaysLevelAcrossHoursAndShelterChanges) {
       EXPECT_TRUE(Within(reference.objects, census.objects, 0.05) &&
                   Within(reference.tweens, census.tweens, 0.05) &&
                   Within(reference.routines, census.routines, 0.05) &&
-                  Within(reference.subscriptions, census.subscriptions, 0.05))
+                  Within(reference.subscriptions, census.subscriptions, 0.05) &&
+                  Within(reference.heapBytes, census.heapBytes, 0.05))
           << fmt::format("after {} changes, back in {}: {}\nafter the first hour: {}", change, home,
                          census.ToString(), reference.ToString());
     }
@@ -81,7 +84,7 @@ TEST_F(Soak, WhatTheGameHoldsStaysLevelAcrossHoursAndShelterChanges) {
       player.Play(std::max(0.0, (away.empty() ? 1 : 2) * perChange - kSettleSeconds));
   }
   std::printf("after %.1f h and %d changes: %s; %zu analytics events recorded\n", hours, changes,
-              last.ToString().c_str(), publisher.Events().size());
+              last.ToString().c_str(), publisher.EventCount());
 }
 
 }  // namespace

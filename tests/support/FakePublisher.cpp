@@ -76,10 +76,13 @@ void FakePublisher::ShowInterstitial(std::string_view placement, InterstitialCal
 }
 
 void FakePublisher::LogEvent(std::string_view name, const engine::AnalyticsParameters& parameters) {
-  events_.push_back({std::string(name), parameters});
+  ++eventCount_;
+  if (!countOnly_) events_.push_back({std::string(name), parameters});
 }
 
-void FakePublisher::LogProgression(const engine::ProgressionEvent& event) { progressions_.push_back(event); }
+void FakePublisher::LogProgression(const engine::ProgressionEvent& event) {
+  if (!countOnly_) progressions_.push_back(event);
+}
 
 std::optional<std::string> FakePublisher::RemoteValue(std::string_view key) const {
   if (!fetched_.value_or(false)) return std::nullopt;

@@ -54,6 +54,11 @@ class FakePublisher : public engine::IPublisher {
   }
   int Updates() const { return updates_; }
   const std::vector<Event>& Events() const { return events_; }
+  /// Every event it was sent, also while it only counts them.
+  size_t EventCount() const { return eventCount_; }
+  /// From now on it counts the events and progressions it is sent but keeps none: for a long
+  /// run whose memory is measured, where the records would be most of the growth.
+  void CountOnly() { countOnly_ = true; }
   const std::vector<engine::ProgressionEvent>& Progressions() const { return progressions_; }
   const std::vector<std::string>& RewardedShown() const { return rewardedShown_; }
   const std::vector<std::string>& InterstitialsShown() const { return interstitialsShown_; }
@@ -94,6 +99,8 @@ class FakePublisher : public engine::IPublisher {
   int setupCalls_ = 0;
   int updates_ = 0;
   std::vector<Event> events_;
+  size_t eventCount_ = 0;
+  bool countOnly_ = false;
   std::vector<engine::ProgressionEvent> progressions_;
   std::vector<std::string> rewardedShown_;
   std::vector<std::string> interstitialsShown_;

@@ -104,10 +104,11 @@ void Scheduler::Resume(const std::shared_ptr<TaskState>& task) {
 }
 
 void Scheduler::Update() {
+  // The waits still waiting are packed to the front of `work_`, and the two lists trade places
+  // at the end, so that their memory serves every frame.
   work_.swap(pending_);
   pending_.clear();
-  std::vector<Pending> kept;
-  kept.reserve(work_.size());
+  size_t kept = 0;
   for (size_t i = 0; i < work_.size(); ++i) {
     Pending& pending = work_[i];
     auto task = pending.task;
@@ -133,12 +134,14 @@ void Scheduler::Update() {
     if (IsDue(pending)) {
       Resume(task);
     } else {
-      kept.push_back(std::move(work_[i]));
+      if (kept != i) work_[kept] = std::move(work_[i]);
+      ++kept;
     }
   }
+  work_.resize(kept);
+  for (auto& added : pending_) work_.push_back(std::move(added));
+  pending_.swap(work_);
   work_.clear();
-  for (auto& added : pending_) kept.push_back(std::move(added));
-  pending_ = std::move(kept);
 }
 
 void Scheduler::Kill(const std::shared_ptr<TaskState>& task) {

@@ -51,6 +51,8 @@ void Input::Refresh() {
   up_.clear();
   mouseDown_ = mouseUp_ = false;
   activity_ = false;
+  // Even an empty double-ended queue asks for memory: most frames have no events to sort.
+  if (queue_.empty()) return;
   // An event that must wait holds back the later events of its own pointer or key (and a
   // general one holds back everything), so each source keeps its order.
   std::deque<Pending> waiting;

@@ -103,8 +103,8 @@ void PhysicsSystem::PhysicsStep(float dt) {
     collider->syncedVersion_ = collider->transform().version();
   }
   // Copy first: a report may destroy bodies or make new ones.
-  std::vector<ContactReport> reports = simulation_.Contacts();
-  for (const auto& report : reports) {
+  reports_.assign(simulation_.Contacts().begin(), simulation_.Contacts().end());
+  for (const auto& report : reports_) {
     Collider* a = Find(report.a);
     Collider* b = Find(report.b);
     if (a == nullptr || b == nullptr) continue;
@@ -120,10 +120,15 @@ void PhysicsSystem::Report(Collider& self, Collider& other, ContactPhase phase, 
   Object& object = self.object();
   Handle<Transform> otherTransform(&other.transform());
   // Reports reach disabled components too; each test for its own flag where it matters.
-  std::vector<Handle<Component>> targets;
-  for (const auto& component : object.components()) targets.emplace_back(component.get());
-  for (auto& handle : targets) {
-    Component* component = handle.Get();
+  // The components are held by handle, as one may destroy another; the list is used as a stack,
+  // by index, so that a report made from inside a handler keeps the outer one's entries.
+  const size_t first = reportTargets_.size();
+  for (const auto& component : object.components()) reportTargets_.emplace_back(component.get());
+  const size_t end = reportTargets_.size();
+  for (size_t i = first; i < end; ++i) {
+    // Each handle was made from a component, so what it still resolves to is that component:
+    // a plain cast, not the checked one that resolving it as a component would make.
+    Component* component = static_cast<Component*>(reportTargets_[i].Get());
     Transform* with = otherTransform.Get();
     if (component == nullptr || with == nullptr || component->IsDestroying()) continue;
     try {
@@ -140,6 +145,7 @@ void PhysicsSystem::Report(Collider& self, Collider& other, ContactPhase phase, 
       Log::Error("[{}] Contact of \"{}\" stopped: {}", component->type().name, object.name, error.what());
     }
   }
+  reportTargets_.resize(first);
 }
 
 std::vector<PhysicsSystem::Hit> PhysicsSystem::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,

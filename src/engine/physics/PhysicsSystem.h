@@ -50,6 +50,9 @@ class PhysicsSystem final : public System {
   World& world_;
   PhysicsWorld simulation_;
   std::vector<Handle<Collider>> colliders_;
+  // Kept between steps so that reporting contacts asks for no memory once they have room.
+  std::vector<ContactReport> reports_;
+  std::vector<Handle<Thing>> reportTargets_;
 };
 
 }  // namespace engine

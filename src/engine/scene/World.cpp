@@ -366,19 +366,24 @@ bool World::Reachable(const Object& object, bool includeInactive) const {
   return true;
 }
 
+namespace {
+// A plain function rather than a recursive std::function: searches by name walk the whole tree,
+// and the call through the wrapper at every object cost as much as the walk itself.
+Object* FindNamed(Transform& at, std::string_view name) {
+  Object& object = at.object();
+  if (!object.activeInHierarchy() || object.IsDestroying()) return nullptr;
+  if (object.name == name) return &object;
+  for (Transform* child : at.children()) {
+    if (Object* found = FindNamed(*child, name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
 Object* World::Find(std::string_view name) {
-  std::function<Object*(Transform&)> search = [&](Transform& at) -> Object* {
-    Object& object = at.object();
-    if (!object.activeInHierarchy_ || object.destroying_) return nullptr;
-    if (object.name == name) return &object;
-    for (Transform* child : at.children_) {
-      if (Object* found = search(*child)) return found;
-    }
-    return nullptr;
-  };
   for (Scene* scene : {active_, persistent_}) {
     for (Transform* root : scene->roots_) {
-      if (Object* found = search(*root)) return found;
+      if (Object* found = FindNamed(*root, name)) return found;
     }
   }
   return nullptr;

@@ -10,13 +10,14 @@
 namespace engine {
 namespace {
 
-std::vector<RectTransform*> ActiveChildren(Transform& parent) {
-  std::vector<RectTransform*> children;
+/// Fills `children` (kept by the caller, so that a layout asks for no memory once it has room)
+/// with the rectangles of the active children, in sibling order.
+void ActiveChildren(Transform& parent, std::vector<RectTransform*>& children) {
+  children.clear();
   for (Transform* child : parent.children()) {
     if (!child->object().activeSelf() || child->object().IsDestroying()) continue;
     if (auto* rect = child->object().GetComponent<RectTransform>()) children.push_back(rect);
   }
-  return children;
 }
 
 glm::vec2 OwnSize(const RectTransform& element) {
@@ -53,7 +54,9 @@ glm::vec2 LayoutGroup::PreferredSize(const ITextMeasure& measure) {
   int across = 1 - axis;
   glm::vec2 total(0.0f);
   int count = 0;
-  for (RectTransform* child : ActiveChildren(transform())) {
+  // A nested group measures its own children into its own list while this one is walked.
+  ActiveChildren(transform(), children_);
+  for (RectTransform* child : children_) {
     glm::vec2 size = PreferredSizeOf(*child, measure);
     total[axis] += size[axis];
     total[across] = std::max(total[across], size[across]);
@@ -78,8 +81,10 @@ void LayoutGroup::Arrange(RectTransform& self, const ITextMeasure& measure) {
   int row = index / 3;
   glm::vec2 align(static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f);
 
-  std::vector<RectTransform*> children = ActiveChildren(transform());
-  std::vector<glm::vec2> sizes;
+  ActiveChildren(transform(), children_);
+  const std::vector<RectTransform*>& children = children_;
+  std::vector<glm::vec2>& sizes = sizes_;
+  sizes.clear();
   float total = 0;
   for (RectTransform* child : children) {
     glm::vec2 size = OwnSize(*child);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/ITextMeasure.h"
 #include "engine/scene/Component.h"
@@ -52,6 +54,11 @@ class LayoutGroup : public Component {
 
   /// The size an element wants: a group's or a label's preferred size, or its own size.
   static glm::vec2 PreferredSizeOf(RectTransform& element, const ITextMeasure& measure);
+
+ private:
+  // What a layout works over, kept between frames so that it asks for no memory.
+  std::vector<RectTransform*> children_;
+  std::vector<glm::vec2> sizes_;
 };
 
 class VerticalLayout final : public LayoutGroup {

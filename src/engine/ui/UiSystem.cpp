@@ -49,14 +49,14 @@ enum Part : uint8_t {
   kGraphic = 32,
 };
 
-uint8_t PartsOfType(Component& component) {
+uint8_t PartsOfType(const Component& component) {
   uint8_t parts = 0;
-  if (dynamic_cast<RectTransform*>(&component) != nullptr) parts |= kRect;
-  if (dynamic_cast<CanvasGroup*>(&component) != nullptr) parts |= kGroup;
-  if (dynamic_cast<ScrollView*>(&component) != nullptr) parts |= kScroll;
-  if (dynamic_cast<LayoutGroup*>(&component) != nullptr) parts |= kLayout;
-  if (dynamic_cast<ContentSizeFitter*>(&component) != nullptr) parts |= kFitter;
-  if (dynamic_cast<Graphic*>(&component) != nullptr) parts |= kGraphic;
+  if (dynamic_cast<const RectTransform*>(&component) != nullptr) parts |= kRect;
+  if (dynamic_cast<const CanvasGroup*>(&component) != nullptr) parts |= kGroup;
+  if (dynamic_cast<const ScrollView*>(&component) != nullptr) parts |= kScroll;
+  if (dynamic_cast<const LayoutGroup*>(&component) != nullptr) parts |= kLayout;
+  if (dynamic_cast<const ContentSizeFitter*>(&component) != nullptr) parts |= kFitter;
+  if (dynamic_cast<const Graphic*>(&component) != nullptr) parts |= kGraphic;
   return parts;
 }
 
@@ -105,39 +105,46 @@ bool UiSystem::ResolveSprite(std::string_view name, SpriteInfo& info) const {
 
 uint8_t UiSystem::PartsOf(const Object& object) {
   uint8_t parts = 0;
-  for (const auto& component : object.components()) {
-    const TypeInfo* type = &component->type();
-    if (partKinds_.empty() || 2 * (partKindCount_ + 1) > partKinds_.size()) {
-      // Grown to twice the size, every known type placed again.
-      std::vector<std::pair<const TypeInfo*, uint8_t>> known = std::move(partKinds_);
-      partKinds_.assign(std::max<size_t>(64, known.size() * 2), {nullptr, 0});
-      for (const auto& entry : known) {
-        if (entry.first == nullptr) continue;
-        size_t at = (reinterpret_cast<uintptr_t>(entry.first) >> 4) & (partKinds_.size() - 1);
-        while (partKinds_[at].first != nullptr) at = (at + 1) & (partKinds_.size() - 1);
-        partKinds_[at] = entry;
-      }
-    }
-    size_t at = (reinterpret_cast<uintptr_t>(type) >> 4) & (partKinds_.size() - 1);
-    while (partKinds_[at].first != nullptr && partKinds_[at].first != type)
-      at = (at + 1) & (partKinds_.size() - 1);
-    if (partKinds_[at].first == nullptr) {
-      partKinds_[at] = {type, PartsOfType(*component)};
-      ++partKindCount_;
-    }
-    parts |= partKinds_[at].second;
-  }
+  for (const auto& component : object.components()) parts |= PartsOfComponent(*component);
   return parts;
 }
 
-void UiSystem::FindRootCanvases() {
-  canvases_.clear();
-  for (Canvas* canvas : world_.FindAll<Canvas>()) {
-    auto* rect = canvas->object().GetComponent<RectTransform>();
-    if (canvas->enabled() && rect != nullptr && rect->parentRect() == nullptr) canvases_.push_back(canvas);
+uint8_t UiSystem::PartsOfComponent(const Component& component) {
+  const TypeInfo* type = &component.type();
+  if (partKinds_.empty() || 2 * (partKindCount_ + 1) > partKinds_.size()) {
+    // Grown to twice the size, every known type placed again.
+    std::vector<std::pair<const TypeInfo*, uint8_t>> known = std::move(partKinds_);
+    partKinds_.assign(std::max<size_t>(64, known.size() * 2), {nullptr, 0});
+    for (const auto& entry : known) {
+      if (entry.first == nullptr) continue;
+      size_t at = (reinterpret_cast<uintptr_t>(entry.first) >> 4) & (partKinds_.size() - 1);
+      while (partKinds_[at].first != nullptr) at = (at + 1) & (partKinds_.size() - 1);
+      partKinds_[at] = entry;
+    }
   }
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  size_t at = (reinterpret_cast<uintptr_t>(type) >> 4) & (partKinds_.size() - 1);
+  while (partKinds_[at].first != nullptr && partKinds_[at].first != type)
+    at = (at + 1) & (partKinds_.size() - 1);
+  if (partKinds_[at].first == nullptr) {
+    partKinds_[at] = {type, PartsOfType(component)};
+    ++partKindCount_;
+  }
+  return partKinds_[at].second;
+}
+
+void UiSystem::FindRootCanvases() {
+  // Searched into the kept list and sorted in place, so that a frame asks for no memory.
+  world_.FindAll(canvases_);
+  std::erase_if(canvases_, [](const Canvas* canvas) {
+    auto* rect = canvas->object().GetComponent<RectTransform>();
+    return !canvas->enabled() || rect == nullptr || rect->parentRect() != nullptr;
+  });
+  // Insertion keeps canvases of one sort order in scene order, as a stable sort would, without
+  // the stable sort's buffer; there are only a handful.
+  const auto before = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
+  for (auto at = canvases_.begin(); at != canvases_.end(); ++at) {
+    std::rotate(std::upper_bound(canvases_.begin(), at, *at, before), at, at + 1);
+  }
   glm::vec2 screen = input_.screenSize();
   design_ = canvases_.empty() ? glm::vec2(1080.0f, 1920.0f) : canvases_.front()->DesignSizeFor(screen);
   fit_ = UiTransform::Fit(design_, screen);
@@ -220,7 +227,16 @@ void UiSystem::DrawNode(RectTransform& node, float alpha, bool interactable, boo
   if ((parts & kGraphic) != 0) {
     // One list for every node: it is used up before the children are visited.
     graphics_.clear();
-    object.GetComponents(graphics_);
+    if (object.IsDestroying()) {
+      object.GetComponents(graphics_);
+    } else {
+      // The parts table tells the graphics apart without a cast of every component. On an
+      // object that is not being destroyed, a component is gone only when it is itself.
+      for (const auto& component : object.components()) {
+        if ((PartsOfComponent(*component) & kGraphic) != 0 && !component->IsDestroying())
+          graphics_.push_back(static_cast<Graphic*>(component.get()));
+      }
+    }
     UiDrawContext context{layer_, *this, alpha, node.worldScale()};
     for (Graphic* graphic : graphics_) {
       if (!graphic->enabled()) continue;

@@ -23,6 +23,7 @@
 namespace engine {
 
 class Canvas;
+class Component;
 class Graphic;
 class Input;
 class Object;
@@ -120,6 +121,8 @@ class UiSystem final : public System {
   /// view, layout group, size fitter, graphics) the object's components include. Told from each
   /// component type once, so that a walk asks for a part only where there is one.
   uint8_t PartsOf(const Object& object);
+  /// The same for one component, from the table kept by component type.
+  uint8_t PartsOfComponent(const Component& component);
 
   World& world_;
   Input& input_;

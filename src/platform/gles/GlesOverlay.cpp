@@ -109,6 +109,9 @@ struct GlesOverlay::Impl {
   }
 
   void TexturedQuad(GLuint texture, glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 colour) {
+    // A clear quad blends to nothing, but a driver that draws on the processor would still
+    // shade each of its pixels.
+    if (!(colour.a > 0.0f)) return;
     Need(texture);
     Quad(min, max, uv, {{}, {}, colour, glm::vec4(0.0f), glm::vec4(0.0f), 0.0f});
   }
@@ -116,6 +119,7 @@ struct GlesOverlay::Impl {
   void RoundRect(glm::vec2 min, glm::vec2 max, glm::vec4 fill, float radius, glm::vec4 outline,
                  float outlineWidth) {
     if (max.x <= min.x || max.y <= min.y) return;
+    if (!(fill.a > 0.0f) && !(outline.a > 0.0f && outlineWidth > 0.0f)) return;  // clear, as above
     Need(0);
     const glm::vec2 half = (max - min) * 0.5f;
     const glm::vec4 shape{half, std::max(radius, 0.0f), std::max(outlineWidth, 0.0f)};
@@ -180,6 +184,52 @@ struct GlesOverlay::Impl {
       }
     }
   }
+  // Turns the frame's labels and interface commands into quads and batches.
+  void Build(const engine::RenderFrame& frame, const engine::UiTransform& ui, const TextureLookup& textures,
+             GLuint white) {
+    vertices.clear();
+    batches.clear();
+    clips.clear();
+
+    for (const engine::WorldLabel& label : frame.labels) {
+      const std::optional<glm::vec3> at = frame.camera.WorldToPixel(label.position, glm::vec2(output));
+      if (!at || at->z < 0.0f || at->z > 1.0f) continue;
+      const glm::vec2 anchor = glm::vec2(*at) + label.designOffset * ui.scale;
+      engine::TextRun run = label.run;
+      run.horizontal = engine::TextAlign::Centre;
+      run.vertical = engine::TextAlign::Centre;
+      if (label.plateColour.a > 0.0f) {
+        const glm::vec2 size = engine::TextLayout::Lay(run, ui.scale, fonts).size;
+        const glm::vec2 pad = glm::vec2(0.45f, 0.15f) * run.fontSize * ui.scale;
+        const glm::vec2 half = size * 0.5f + pad;
+        RoundRect(anchor - half, anchor + half, label.plateColour, half.y, glm::vec4(0.0f), 0.0f);
+      }
+      Text(run, anchor, glm::vec2(0.0f), ui.scale);
+    }
+
+    for (const engine::UiCommand& command : frame.ui.commands) {
+      if (const auto* rect = std::get_if<engine::UiRect>(&command)) {
+        RoundRect(ui.ToPixels(rect->position), ui.ToPixels(rect->position + rect->size), rect->fill,
+                  rect->cornerRadius * ui.scale, rect->outlineColour, rect->outlineWidth * ui.scale);
+      } else if (const auto* image = std::get_if<engine::UiImage>(&command)) {
+        Image(*image, ui, textures, white);
+      } else if (const auto* text = std::get_if<engine::UiText>(&command)) {
+        Text(text->run, ui.ToPixels(text->position), text->size * ui.scale, ui.scale);
+      } else if (const auto* push = std::get_if<engine::UiClipPush>(&command)) {
+        glm::vec4 clip{ui.ToPixels(push->position), push->size * ui.scale};
+        if (!clips.empty()) {
+          const glm::vec4 outer = clips.back();
+          const glm::vec2 lo = glm::max(glm::vec2(clip), glm::vec2(outer));
+          const glm::vec2 hi = glm::min(glm::vec2(clip) + glm::vec2(clip.z, clip.w),
+                                        glm::vec2(outer) + glm::vec2(outer.z, outer.w));
+          clip = {lo, glm::max(hi - lo, glm::vec2(0.0f))};
+        }
+        clips.push_back(clip);
+      } else if (std::holds_alternative<engine::UiClipPop>(command)) {
+        if (!clips.empty()) clips.pop_back();
+      }
+    }
+  }
 };
 
 GlesOverlay::GlesOverlay(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -214,49 +264,15 @@ unsigned int GlesOverlay::Draw(const engine::RenderFrame& frame, glm::ivec2 outp
                                const TextureLookup& textures, unsigned int whiteTexture) {
   Impl& d = *impl_;
   d.output = glm::max(outputSize, glm::ivec2(1));
-  d.vertices.clear();
-  d.batches.clear();
-  d.clips.clear();
-  d.atlas.BeginFrame();
   const engine::UiTransform ui = engine::UiTransform::Fit(frame.ui.designSize, glm::vec2(d.output));
-
-  for (const engine::WorldLabel& label : frame.labels) {
-    const std::optional<glm::vec3> at = frame.camera.WorldToPixel(label.position, glm::vec2(d.output));
-    if (!at || at->z < 0.0f || at->z > 1.0f) continue;
-    const glm::vec2 anchor = glm::vec2(*at) + label.designOffset * ui.scale;
-    engine::TextRun run = label.run;
-    run.horizontal = engine::TextAlign::Centre;
-    run.vertical = engine::TextAlign::Centre;
-    if (label.plateColour.a > 0.0f) {
-      const glm::vec2 size = engine::TextLayout::Lay(run, ui.scale, d.fonts).size;
-      const glm::vec2 pad = glm::vec2(0.45f, 0.15f) * run.fontSize * ui.scale;
-      const glm::vec2 half = size * 0.5f + pad;
-      d.RoundRect(anchor - half, anchor + half, label.plateColour, half.y, glm::vec4(0.0f), 0.0f);
-    }
-    d.Text(run, anchor, glm::vec2(0.0f), ui.scale);
-  }
-
-  for (const engine::UiCommand& command : frame.ui.commands) {
-    if (const auto* rect = std::get_if<engine::UiRect>(&command)) {
-      d.RoundRect(ui.ToPixels(rect->position), ui.ToPixels(rect->position + rect->size), rect->fill,
-                  rect->cornerRadius * ui.scale, rect->outlineColour, rect->outlineWidth * ui.scale);
-    } else if (const auto* image = std::get_if<engine::UiImage>(&command)) {
-      d.Image(*image, ui, textures, whiteTexture);
-    } else if (const auto* text = std::get_if<engine::UiText>(&command)) {
-      d.Text(text->run, ui.ToPixels(text->position), text->size * ui.scale, ui.scale);
-    } else if (const auto* push = std::get_if<engine::UiClipPush>(&command)) {
-      glm::vec4 clip{ui.ToPixels(push->position), push->size * ui.scale};
-      if (!d.clips.empty()) {
-        const glm::vec4 outer = d.clips.back();
-        const glm::vec2 lo = glm::max(glm::vec2(clip), glm::vec2(outer));
-        const glm::vec2 hi = glm::min(glm::vec2(clip) + glm::vec2(clip.z, clip.w),
-                                      glm::vec2(outer) + glm::vec2(outer.z, outer.w));
-        clip = {lo, glm::max(hi - lo, glm::vec2(0.0f))};
-      }
-      d.clips.push_back(clip);
-    } else if (std::holds_alternative<engine::UiClipPop>(command)) {
-      if (!d.clips.empty()) d.clips.pop_back();
-    }
+  d.atlas.BeginFrame();
+  d.Build(frame, ui, textures, whiteTexture);
+  if (d.atlas.Full()) {
+    // The atlas ran out of room part-way through this frame, and the letters after that point
+    // have no place in it. Start it empty and lay the frame out again, so that it keeps only
+    // what this frame shows.
+    d.atlas.Wipe();
+    d.Build(frame, ui, textures, whiteTexture);
   }
   if (d.vertices.empty()) return 0;
 

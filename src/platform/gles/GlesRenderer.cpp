@@ -199,21 +199,30 @@ struct GlesRenderer::Impl {
     if (size == targetSize && sceneFbo != 0) return true;
     FreeTargets();
     targetSize = size;
-    glGenRenderbuffers(1, &sceneColour);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneColour);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-    glGenRenderbuffers(1, &sceneDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glGenFramebuffers(1, &sceneFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColour);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
-    const bool sceneOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-
     glGenRenderbuffers(1, &resolveColour);
     glBindRenderbuffer(GL_RENDERBUFFER, resolveColour);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    // With one sample per pixel there is nothing to resolve: the scene is drawn straight into
+    // the resolved picture, and a whole-screen copy a frame is saved.
+    if (samples > 1) {
+      glGenRenderbuffers(1, &sceneColour);
+      glBindRenderbuffer(GL_RENDERBUFFER, sceneColour);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    }
+    glGenRenderbuffers(1, &sceneDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    if (samples > 1) {
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    } else {
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);  // as the picture
+    }
+    glGenFramebuffers(1, &sceneFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              samples > 1 ? sceneColour : resolveColour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    const bool sceneOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+
     glGenFramebuffers(1, &resolveFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour);
@@ -391,6 +400,7 @@ struct GlesRenderer::Impl {
     glUniform4fv(meshProgram.Uniform("uFillColour"), 1, glm::value_ptr(m.fillColour));
     glUniform1f(meshProgram.Uniform("uEmissive"), m.emissive);
     glUniform2fv(meshProgram.Uniform("uUvOffset"), 1, glm::value_ptr(m.uvOffset));
+    glUniform1i(meshProgram.Uniform("uTextured"), m.texture ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureId(m.texture));
     if (m.doubleSided) {
@@ -687,6 +697,7 @@ struct GlesRenderer::Impl {
     DrawBatches(rest, shadows);
     // The batch: lit and shadowed per member; untextured, one-sided, solid.
     glUniform1i(meshProgram.Uniform("uShadowed"), shadows ? 1 : 0);
+    glUniform1i(meshProgram.Uniform("uTextured"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, whiteTexture);
     glEnable(GL_CULL_FACE);
@@ -714,10 +725,12 @@ struct GlesRenderer::Impl {
         whiteTexture);
     stats.uiDrawCalls = stats.drawCalls - before;
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-    glBlitFramebuffer(0, 0, targetSize.x, targetSize.y, 0, 0, targetSize.x, targetSize.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    if (samples > 1) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+      glBlitFramebuffer(0, 0, targetSize.x, targetSize.y, 0, 0, targetSize.x, targetSize.y,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, targetSize.x, targetSize.y, 0, 0, output.x, output.y, GL_COLOR_BUFFER_BIT,

@@ -115,6 +115,7 @@ in vec4 vFillColour;
 in vec4 vSurface;
 flat in ivec2 vFlags;
 uniform sampler2D uTexture;
+uniform int uTextured;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform vec3 uTowardsSun;
@@ -146,10 +147,15 @@ float SunVisible() {
 }
 
 void main() {
-  // Surface textures repeat, so that a scrolled one (a running belt) never runs off its edge.
-  vec2 uv = vUv + vSurface.zw;
-  vec4 tex = textureGrad(uTexture, fract(uv), dFdx(uv), dFdy(uv));
-  tex.rgb = pow(tex.rgb, vec3(2.2));
+  // Most surfaces have no texture: they skip the lookup and its decoding, which would only
+  // have given white.
+  vec4 tex = vec4(1.0);
+  if (uTextured == 1) {
+    // Surface textures repeat, so that a scrolled one (a running belt) never runs off its edge.
+    vec2 uv = vUv + vSurface.zw;
+    tex = textureGrad(uTexture, fract(uv), dFdx(uv), dFdy(uv));
+    tex.rgb = pow(tex.rgb, vec3(2.2));
+  }
   vec4 albedo = vColour * vBaseColour * tex;
   if (1.0 - vUv.y < vSurface.x) albedo *= vFillColour;
   vec3 colour = albedo.rgb;
@@ -188,7 +194,8 @@ out vec4 vColour;
 out float vMode;
 void main() {
   vUv = aUv;
-  vColour = aColour;
+  // A piece has one colour at all its corners: encoded here once, not at every pixel.
+  vColour = vec4(pow(clamp(aColour.rgb, 0.0, 1.0), vec3(1.0 / 2.2)), aColour.a);
   vMode = aMode;
   gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
@@ -202,7 +209,7 @@ in float vMode;
 uniform sampler2D uTexture;
 out vec4 fragColour;
 void main() {
-  vec4 colour = vec4(pow(clamp(vColour.rgb, 0.0, 1.0), vec3(1.0 / 2.2)), vColour.a);
+  vec4 colour = vColour;
   if (vMode > 0.5) {
     float d = length(vUv * 2.0 - 1.0);
     colour.a *= 1.0 - smoothstep(0.55, 1.0, d);
@@ -227,10 +234,13 @@ out vec4 vColour;
 out vec4 vOutline;
 out vec4 vShape;
 out float vMode;
+vec3 Encode(vec3 linear) { return pow(clamp(linear, 0.0, 1.0), vec3(1.0 / 2.2)); }
 void main() {
   vUv = aUv;
-  vColour = aColour;
-  vOutline = aOutline;
+  // A quad has one fill and one outline colour at all its corners: they are encoded here once,
+  // not at every pixel.
+  vColour = vec4(Encode(aColour.rgb), aColour.a);
+  vOutline = vec4(Encode(aOutline.rgb), aOutline.a);
   vShape = aShape;
   vMode = aMode;
   vec2 ndc = aPosition / uOutputSize * 2.0 - 1.0;
@@ -250,7 +260,6 @@ in vec4 vShape;
 in float vMode;
 uniform sampler2D uTexture;
 out vec4 fragColour;
-vec3 Encode(vec3 linear) { return pow(clamp(linear, 0.0, 1.0), vec3(1.0 / 2.2)); }
 void main() {
   if (vMode > 0.5) {
     vec2 half_ = vShape.xy;
@@ -258,18 +267,17 @@ void main() {
     vec2 q = abs(vUv) - half_ + radius;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     float outside = clamp(0.5 + d, 0.0, 1.0);
-    vec4 fill = vec4(Encode(vColour.rgb), vColour.a);
-    vec4 colour = fill;
+    vec4 colour = vColour;
     if (vShape.w > 0.0) {
       float inner = clamp(0.5 + d + vShape.w, 0.0, 1.0);
-      colour = mix(fill, vec4(Encode(vOutline.rgb), vOutline.a), inner);
+      colour = mix(vColour, vOutline, inner);
     }
     colour.a *= 1.0 - outside;
     if (colour.a <= 0.003) discard;
     fragColour = colour;
   } else {
     vec4 tex = texture(uTexture, vUv);
-    fragColour = vec4(Encode(vColour.rgb), vColour.a) * tex;
+    fragColour = vColour * tex;
   }
 }
 )";

@@ -11,8 +11,9 @@
 namespace platform {
 
 /// One texture holding every glyph drawn lately, each at the exact pixel size and outline it is
-/// shown at, packed in shelves. When it fills up it is wiped at the start of the next frame and
-/// refilled from what that frame draws.
+/// shown at, packed in shelves. Once it is full it hands out nothing new until it is wiped: the
+/// overlay then wipes it and lays out the same frame again, so that the frame which filled it
+/// still draws every letter.
 class GlyphAtlas {
  public:
   struct Entry {
@@ -27,14 +28,19 @@ class GlyphAtlas {
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
+  /// Wipes an atlas left full by the frame before.
   void BeginFrame();
-  /// Nothing when the font has no picture for it (a space, or an outline of an icon).
+  /// Nothing when the font has no picture for it (a space, or an outline of an icon), or when
+  /// the glyph no longer fits.
   const Entry* Get(char32_t codepoint, int pixelSize, int outline);
+  /// Whether a glyph was refused for want of room since the last wipe.
+  bool Full() const { return full_; }
+  /// Empties the texture; every entry handed out before is gone.
+  void Wipe();
   unsigned int Texture() const { return texture_; }
 
  private:
   using Key = std::tuple<char32_t, int, int>;
-  void Wipe();
 
   const TtfFonts& fonts_;
   int size_;

@@ -82,9 +82,10 @@ void Encounters::Look(engine::World& world) {
       seen->second = output->Count();
     }
   }
-  for (const std::string& screen : Screens()) {
-    engine::Object* open = FindPath(world, screen);
-    if (open != nullptr && open->activeInHierarchy()) met_.screens.insert(screen);
+  static const std::vector<std::string> screens(Screens().begin(), Screens().end());
+  const std::vector<engine::Object*> found = FindPaths(world, screens);
+  for (size_t i = 0; i < screens.size(); ++i) {
+    if (found[i] != nullptr && found[i]->activeInHierarchy()) met_.screens.insert(screens[i]);
   }
 }
 

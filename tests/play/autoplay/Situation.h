@@ -70,5 +70,7 @@ class IdleLooks {
 std::string PathOf(const engine::Object& object);
 /// The object at such a path, its first name an active object's; none when there is none.
 engine::Object* FindPath(engine::World& world, const std::string& path);
+/// FindPath for each of several paths, from one walk of the world instead of one each.
+std::vector<engine::Object*> FindPaths(engine::World& world, const std::vector<std::string>& paths);
 
 }  // namespace autoplay

@@ -145,7 +145,16 @@ void HintReward::Pay(int amount, const std::string& category) {
 }
 
 void HintReward::Shrink() {
-  engine::Tween::ScaleTo(transform(), 0.0f, kPopSeconds).Eased(engine::Ease::InBack);
+  // Once shrunk away the card is destroyed rather than left invisible under its parent: every
+  // finished hint and every incident put right makes a new one, and kept they would pile up for
+  // as long as the game is played.
+  engine::Handle<engine::Object> card(&object());
+  engine::World* owner = &world();
+  engine::Tween::ScaleTo(transform(), 0.0f, kPopSeconds)
+      .Eased(engine::Ease::InBack)
+      .OnComplete([owner, card] {
+        if (card) owner->Destroy(*card);
+      });
 }
 
 void HintReward::PlayRV() {

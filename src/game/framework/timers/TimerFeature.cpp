@@ -69,10 +69,12 @@ float TimerFeature::GetTimeRemaining(const std::string& id) const {
 
 void TimerFeature::TickWhere(bool unscaled, float deltaTime) {
   // Over a copy, so that a handler that does add or remove a timer cannot break the walk.
-  auto timers = _timers;
-  for (auto& [id, timer] : timers) {
+  _ticking.clear();
+  for (const auto& entry : _timers) _ticking.push_back(entry.second);
+  for (const std::shared_ptr<BasicTimer>& timer : _ticking) {
     if (timer->IsUnscaledUpdate == unscaled) timer->Tick(deltaTime);
   }
+  _ticking.clear();
 }
 
 engine::Ticks TimerFeature::UtcNow() const {

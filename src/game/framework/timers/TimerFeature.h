@@ -73,6 +73,8 @@ class TimerFeature : public BaseFeature<> {
   void TickWhere(bool unscaled, float deltaTime);
 
   std::vector<std::pair<std::string, std::shared_ptr<BasicTimer>>> _timers;
+  /// The timers being ticked, kept between frames so that a tick asks for no memory.
+  std::vector<std::shared_ptr<BasicTimer>> _ticking;
   engine::Connection update_;
   engine::Connection unscaledUpdate_;
 };

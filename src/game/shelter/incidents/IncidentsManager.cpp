@@ -27,6 +27,11 @@ const IncidentManagerConfig& Defaults() {
 
 IActivatedEvent* AsEvent(engine::Component* entry) { return dynamic_cast<IActivatedEvent*>(entry); }
 
+/// The component behind an entry of the event list, while it lives.
+engine::Component* ComponentOf(const engine::InterfaceHandle<IActivatedEvent>& entry) {
+  return entry.Get() != nullptr ? dynamic_cast<engine::Component*>(entry.thing().Get()) : nullptr;
+}
+
 }  // namespace
 
 IncidentsManager* IncidentsManager::Instance(engine::World& world) {
@@ -156,7 +161,7 @@ void IncidentsManager::StartNextEvent() {
   if (count == 0) return;
   int index = (currentEventIndex + 1) % count;
   for (int tried = 0; tried < count; ++tried, index = (index + 1) % count) {
-    engine::Component* entry = events[static_cast<size_t>(index)].Get();
+    engine::Component* entry = ComponentOf(events[static_cast<size_t>(index)]);
     IActivatedEvent* event = AsEvent(entry);
     if (event == nullptr) {
       engine::Log::Error("Об'єкт не реалізує IActivatedEvent ({} entry {})", name(), index);
@@ -219,8 +224,8 @@ void IncidentsManager::StartIncidentByName(std::string name) {
 }
 
 void IncidentsManager::StartEventByName(std::string name) {
-  for (const engine::Handle<engine::Component>& entry : events) {
-    if (engine::Component* event = entry.Get(); event != nullptr && event->object().name == name) {
+  for (const engine::InterfaceHandle<IActivatedEvent>& entry : events) {
+    if (engine::Component* event = ComponentOf(entry); event != nullptr && event->object().name == name) {
       InstantStartEvent(event);
       return;
     }
@@ -244,7 +249,7 @@ void IncidentsManager::InstantStartEvent(engine::Component* target) {
   if (requested == nullptr) return;
   int count = static_cast<int>(events.size());
   engine::Component* current = count > 0 && currentEventIndex >= 0 && currentEventIndex < count
-                                   ? events[static_cast<size_t>(currentEventIndex)].Get()
+                                   ? ComponentOf(events[static_cast<size_t>(currentEventIndex)])
                                    : nullptr;
   bool inTurn = AsEvent(current) != nullptr && &current->type() == &target->type();
   if (requested->TryStartEvent(this)) {

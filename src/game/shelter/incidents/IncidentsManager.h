@@ -5,14 +5,15 @@
 
 #include "engine/async/Task.h"
 #include "engine/scene/EventList.h"
+#include "engine/scene/InterfaceHandle.h"
 #include "game/framework/core/BaseController.h"
 #include "game/kit/activators/ConditionActivators.h"
+#include "game/shelter/incidents/IActivatedEvent.h"
 #include "game/shelter/incidents/IncidentManagerConfig.h"
 
 namespace game {
 
 class AnalyticsFeature;
-class IActivatedEvent;
 class Incident;
 class LookAtConstraint;
 class RewardedVideoBannerManager;
@@ -32,8 +33,9 @@ class IncidentsManager : public BaseController<IncidentManagerConfig>, public II
   float minimumStateTime = 10;
   bool ActivateAtStart = true;
   std::vector<engine::Handle<Incident>> incidentQueue;
-  /// The timed events in round-robin order; each entry implements `IActivatedEvent`.
-  std::vector<engine::Handle<engine::Component>> events;
+  /// The timed events in round-robin order: content names each event's object, and the entry
+  /// is that object's component which is a timed event.
+  std::vector<engine::InterfaceHandle<IActivatedEvent>> events;
   std::vector<engine::Handle<Incident>> incidents;
   bool isPaused = false;
   bool isLockedIntoMinimumState = false;

@@ -58,11 +58,13 @@ TEST_F(RewardPopup, ShowsTheRewardCountsDownAndPaysItOnce) {
   EXPECT_EQ(money->Money(), 100u);
   EXPECT_TRUE(popup.RewardIsCollected);
   EXPECT_FALSE(popup.Button->interactable);
+  engine::Handle<engine::Object> card(&popup.object());
   scene->BeforeSceneLoaded.Raise();
   popup.RV_Result(true);
+  EXPECT_TRUE(card) << "it shrinks away before it goes";
   Play(1);
   EXPECT_EQ(money->Money(), 100u);
-  EXPECT_NEAR(popup.transform().localScale().x, 0, 1e-4f) << "it shrinks away";
+  EXPECT_FALSE(card) << "and is gone once it has: a card kept invisible would pile up with every hint";
 }
 
 TEST_F(RewardPopup, AWatchedVideoPaysOnlyTheMultipleWhenEverItComes) {

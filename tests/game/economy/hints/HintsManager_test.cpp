@@ -39,11 +39,17 @@ TEST_F(HintCard, BuyingThePadOnTheCardCompletesItRewardsItAndShowsTheNextUntilNo
   EXPECT_NEAR(CardScale(), 0.8f, 1e-4f);
 
   static_cast<void>(manager->CloseAndOpen(1));
-  Play(3);
+  bool kitchenPaid = false;
+  for (int step = 0; step < 30; ++step) {
+    Play(0.1);
+    for (game::HintReward* reward : Rewards()) kitchenPaid = kitchenPaid || reward->hint.Name == "Kitchen";
+  }
+  EXPECT_TRUE(kitchenPaid) << "the second hint's popup";
   EXPECT_EQ(manager->LastOpened, nullptr);
   EXPECT_FALSE(manager->showed);
   EXPECT_FLOAT_EQ(CardScale(), 0) << "after the last hint the card hides";
-  EXPECT_EQ(Rewards().size(), 2u);
+  Play(3);
+  EXPECT_TRUE(Rewards().empty()) << "each popup goes once it has paid";
 }
 
 TEST_F(HintCard, CompletingWhileHiddenOrTwiceAtOncePaysAtMostOnceForTheHintItBeganOn) {
@@ -61,16 +67,19 @@ TEST_F(HintCard, CompletingWhileHiddenOrTwiceAtOncePaysAtMostOnceForTheHintItBeg
   static_cast<void>(manager->CompleteHint());
   // A tutorial takes the card during the completion; the reward is still the pad's.
   static_cast<void>(manager->StartTutorialHints(std::vector<game::Hint>{Plain("Step")}));
-  Play(3);
+  Play(0.7);
   ASSERT_EQ(Rewards().size(), 1u);
   EXPECT_EQ(Rewards()[0]->hint.Name, "Reception");
+  Play(2.3);
 
   // A hint without a reward completes without a popup.
   manager->ShowHint(unpaid);
   Play(1);
   static_cast<void>(manager->CompleteHint());
-  Play(3);
-  EXPECT_EQ(Rewards().size(), 1u);
+  Play(0.7);
+  EXPECT_TRUE(Rewards().empty());
+  Play(2.3);
+  EXPECT_TRUE(Rewards().empty());
 }
 
 TEST_F(HintCard, IncidentsAndTutorialsTakeTheCardAndGiveItBack) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Assets.h"
 #include "game/shelter/incidents/SchedulerWorld.h"
 #include "support/ExpectLog.h"
+#include "support/TempContent.h"
 
 namespace game {
 namespace {
@@ -188,6 +190,42 @@ TEST(IncidentsManagerTest, AnEventListEntryThatIsNoEventIsLoggedAndSkipped) {
   shelter.Step(1.5);
   EXPECT_EQ(event.offers, 1);
   EXPECT_TRUE(scheduler.eventActive);
+}
+
+/// A component that is no timed event, standing before the event on the event's object.
+class Placard : public engine::Component {
+ public:
+  static void Describe(engine::Schema<Placard>& placard) { placard.Base<engine::Component>(); }
+};
+
+TEST(IncidentsManagerTest, ContentNamesTheEventsObjectAndTheSchedulerFindsTheEventAmongItsComponents) {
+  test::SchedulerWorld shelter;
+  shelter.world.types.Add<Placard>();
+  support::TempContent content;
+  nlohmann::json stage = {{"name", "Stage"},
+                          {"components", {{{"type", "Placard"}}, {{"type", "ScriptedEvent"}}}}};
+  nlohmann::json scheduler = {
+      {"name", "Scheduler"},
+      {"active", false},
+      {"components", {{{"type", "IncidentsManager"}, {"events", {"Shelter/Stage"}}}}}};
+  content.Write("Shelter", {{"object", {{"name", "Shelter"}, {"children", {stage, scheduler}}}}});
+  engine::Assets assets{shelter.world, content.root()};
+  engine::Object* made = assets.Instantiate("Shelter");
+  ASSERT_NE(made, nullptr);
+  auto& event = *made->transform().Find("Stage")->object().GetComponent<ScriptedEvent>();
+  event.canStart = true;
+  engine::Object& object = made->transform().Find("Scheduler")->object();
+  auto& manager = *object.GetComponent<IncidentsManager>();
+  auto settings = std::make_shared<IncidentManagerConfig>();
+  settings->EventInterval = 1;
+  settings->IncidentDelay = 100;
+  manager.config = settings;
+  object.SetActive(true);
+
+  shelter.Step(1.5);
+  EXPECT_EQ(event.offers, 1);
+  EXPECT_TRUE(manager.eventActive);
+  EXPECT_EQ(manager.currentActiveEvent.Get(), &event);
 }
 
 }  // namespace

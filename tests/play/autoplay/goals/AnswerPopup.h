@@ -12,11 +12,9 @@ namespace autoplay {
 /// choice) and lets play go on.
 class AnswerPopup : public Goal {
  public:
-  /// The idle warning's button: the warning stands over every other window.
-  static inline const std::string kIdleWarning = "AFK_Warning/Card/Continue";
   /// The buttons it knows, by object path, first found first pressed.
   static inline const std::vector<std::string> kButtons{
-      kIdleWarning,
+      "AFK_Warning/Card/Continue",
       "LevelUp_popup/Panel/Claim",
       "DailyRewards_popup/Panel/Claim",
       "OfflineIncome_popup/Panel/Free/Button",
