@@ -76,7 +76,7 @@ local taserPad(name, path, onFilled, onEnter, onExit, ticks=30, position=null) =
 
   // Anarchy fittings for a sleeping room: where the recruit stands and the pad that restores
   // order, hidden until the anarchy breaks out.
-  anarchyFittings(path, standAt=[0, 0, 1])::
+  anarchyFittings(path, standAt=[0, 0, 1], position=null)::
     s.object('Anarchy', [
       { type: 'Interact', Events: [s.call(path + '/Restore Order', 'SetActive', arg=true)] },
       {
@@ -92,7 +92,7 @@ local taserPad(name, path, onFilled, onEnter, onExit, ticks=30, position=null) =
       ], ticks=40, fillColour=p.sky, position=[0, 0, -2], children=[
         s.object('Label', [{ type: 'WorldText', text: 'Calm the room', fontSize: 36, colour: p.white, plateColour: p.coral, offset: [0, 1.4, 0] }]),
       ]) + { active: false },
-    ]),
+    ], position=position),
 
   fire(roomEvent)::
     s.object('Fire Incident', [{ type: 'FireIncident', roomEvent: roomEvent, config: 'Configs/IncidentConfig' }

@@ -118,7 +118,8 @@ local loaderTag = 'Tags/Loading';
         s.object('Belt', [
           s.meshRenderer('models/belt') + { texture: 'textures/belt_ribs' },
           { type: 'ConveyorController', config: 'Configs/ConveyorConfig' },
-          s.boxCollider([2.6, 0.6, 0.7], [0, 0.3, 0]),
+          // The belt's scale stretches its collider with its mesh: one unit long here.
+          s.boxCollider([1, 0.6, 0.7], [0, 0.3, 0]),
           { type: 'NavObstacle' },
         ], [s.object('Frame', [s.meshRenderer('models/belt_frame')])], position=[2.1, 0.5, 0], scale=[2.6, 1, 1]),
         // The box in the making, as a bar on the press's top.

@@ -588,9 +588,10 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
   // between them. The first bed comes with the room; two more come with their own pad (a room
   // of their own in the same zone, at `moreBeds`). With `bedsApart` the two beds stand beside
   // the room instead of inside it (the function then gives them as a third piece), so that an
-  // upgrade that replaces the room keeps them. The player admits hobos. As in the barbershop,
-  // the queue runs along the south wall from the back of the room to its door.
-  sleeping(look=looks['Sleeping Area'].base, root=null, bedsApart=false)::
+  // upgrade that replaces the room keeps them. `moreBedsChildren` go under that second room, as
+  // the fittings a sleeping room's incident needs. The player admits hobos. As in the
+  // barbershop, the queue runs along the south wall from the back of the room to its door.
+  sleeping(look=looks['Sleeping Area'].base, root=null, bedsApart=false, moreBedsChildren=[])::
     local at = if root == null then look.name else root;
     local moreBeds = if bedsApart then 'More Beds' else at + '/More Beds';
     // A sleeper lies on the back with the head behind it, so it faces away from the pillow.
@@ -602,7 +603,7 @@ local row(n, two, three) = if n >= 3 then [-three, 0, three] else if n == 2 then
         Event: 'Sleeping Area Zone', EventPoints: [moreBeds + '/Bed 2', moreBeds + '/Bed 3'] },
       { type: 'RoomTipsSetupController', config: 'Configs/Zones/RoomTips',
         _objectDropers: [moreBeds + '/Bed 2/Tip', moreBeds + '/Bed 3/Tip'] },
-    ], [bed(moreBeds, 2, -0.1), bed(moreBeds, 3, 1.6)], position=if bedsApart then sleepingAt else null, active=false);
+    ], [bed(moreBeds, 2, -0.1), bed(moreBeds, 3, 1.6)] + moreBedsChildren, position=if bedsApart then sleepingAt else null, active=false);
     local pieces = zone('Sleeping Area', at, look, p.green, sleepingAt, [6.4, 6], 'west', ['south', 'north'],
                         queue=[[7.3, 0, 3.5], [6.5, 0, 3.5], [5.7, 0, 3.5], [4.9, 0, 3.5]],
                         stack=[1.0, 0, 3.0], receptionAt=[3.4, 0, 4.7],

@@ -33,7 +33,10 @@ local kitchen = flophouse2.zone(
   withChildren(zones.kitchen(), [incidents.fireFittings('Kitchen/Fire', position=[-0.1, 0, 2])]),
   from=[-4.8, 0, -0.1], to=[4.8, 0, -2.6], turn=true, floor='#F4C9A8');
 local sleeping = flophouse2.zone(
-  withChildren(zones.sleeping(), [incidents.anarchyFittings('Sleeping Area/Anarchy', standAt=[0, 0, 0])]),
+  // Each of the two sleeping rooms has the fittings of its own anarchy.
+  withChildren(zones.sleeping(moreBedsChildren=[
+    incidents.anarchyFittings('Sleeping Area/More Beds/Anarchy', standAt=[0, 0, 0], position=[1.6, 0, 0]),
+  ]), [incidents.anarchyFittings('Sleeping Area/Anarchy', standAt=[0, 0, 0])]),
   from=[4.8, 0, 5.5], to=[4.8, 0, -8], floor='#B9D7A8');
 local shower = flophouse2.zone(
   withChildren(zones.shower(), [incidents.showerWash('Shower/Wash', [1.4, 0, -0.6], [-1.6, 0.5, 2.1])]), from=[-4.8, 0, 9.5], to=[-4.8, 0, 3.2], floor='#A9D8E6');
@@ -56,7 +59,7 @@ local hobos = [
 local wing = events.emergencyRoom('Emergency Room', [15, 0, 7], beds=2, goals=[3, 6, 10])
              + events.stage('Stage', [14, 0, -6.5], goals=[10, 20, 30])
              + events.pandemic('Pandemic', [18.5, 0, -1.6], 'Emergency Room',
-                               spawns=[[-3.4, 6.4], [6.4, 4.6], [21, 3.6]],
+                               spawns=[[-3.4, 6.4], [6.4, 4.6], [21.2, 0.5]],
                                wander=[[0, -4], [0, 4], [5, 4.5], [11, -0.4], [-1, -8]], hobos=8);
 local hidden(objects, names) = [if std.member(names, o.name) then o + { active: false } else o for o in objects];
 

@@ -17,6 +17,7 @@
 #include "game/economy/stacks/StackManager.h"
 #include "game/kit/actions/Destroyer.h"
 #include "game/kit/movement/Player.h"
+#include "game/shelter/events/PandemicIncident.h"
 #include "game/shelter/incidents/FireIncident.h"
 #include "game/shelter/incidents/IncidentsManager.h"
 #include "game/shelter/incidents/TrashCanDropIncident.h"
@@ -30,10 +31,11 @@
 namespace {
 
 /// Lets the autoplayer play `run` for `seconds` of game time, stuck after `stuckSeconds` without progress.
-autoplay::Report PlayFor(support::GameRun& run, double seconds, double stuckSeconds) {
+autoplay::Report PlayFor(support::GameRun& run, double seconds, double stuckSeconds, bool takeOffers = true) {
   autoplay::Autoplayer::Options options;
   options.gameSeconds = seconds;
   options.stuckSeconds = stuckSeconds;
+  options.takeOffers = takeOffers;
   autoplay::Autoplayer player(run, options);
   return player.Play([] { return 0; });
 }
@@ -244,6 +246,28 @@ TEST_F(AutoplayInTheHall, PutsOutTheKitchenFireAndStopsTheTrashThrowerAndSweepsU
   Play(60, 60);
   EXPECT_FALSE(trash.Activated) << "the thrower is tasered on its pad";
   EXPECT_EQ(litter(), 0) << "and what it threw is walked over and swept up";
+}
+
+class AutoplayAtTheEvents : public play::SecondShelterEvents {};
+
+TEST_F(AutoplayAtTheEvents, AnswersTheOfferOfAnEventThatRanOutSoTheEventEnds) {
+  auto& pandemic = Get<game::PandemicIncident>("Pandemic");
+  for (bool take : {false, true}) {
+    SCOPED_TRACE(take ? "offers taken" : "offers left");
+    // More sick than anyone carries in a few seconds: the time runs out, the prolong offer
+    // comes up by itself, and the pandemic waits for its answer. Without offers no pick-up is
+    // walked onto (walking off one closes whatever the banner shows).
+    pandemic.HobosSpawnCount = 30;
+    pandemic.IncidentTime = 8;
+    ASSERT_TRUE(pandemic.TryStartEvent(&Scheduler()));
+    autoplay::Report report = PlayFor(*this, 40, 60, take);
+    EXPECT_FALSE(pandemic.Activated) << "the offer was answered and the pandemic ended";
+    EXPECT_FALSE(Scheduler().eventActive);
+    EXPECT_FALSE(Banner().IsBannerActive());
+    if (take) {
+      EXPECT_GE(report.videosWatched, 1) << "a player who takes offers prolongs";
+    }
+  }
 }
 
 }  // namespace

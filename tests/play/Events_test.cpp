@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/Zones.h"
 #include "game/economy/carry/Carry.h"
+#include "game/economy/carry/ObjectGetter.h"
 #include "game/economy/currencies/MoneyManager.h"
 #include "game/economy/money_stacks/MoneyStack.h"
 #include "game/economy/offers/RewardedVideoBannerManager.h"
@@ -12,6 +14,7 @@
 #include "game/shelter/events/EmergencyRoom.h"
 #include "game/shelter/events/PandemicIncident.h"
 #include "game/shelter/events/StageRoom.h"
+#include "game/shelter/points/PointWithRadius.h"
 #include "play/SecondShelter.h"
 #include "support/ExpectLog.h"
 
@@ -76,6 +79,31 @@ TEST_F(SecondShelterEvents, EachEventLostRunsOutItsTimeAndItsOfferProlongsIt) {
       EXPECT_GT(Get<game::MoneyStack>("Pandemic Money").MoneyAmount, pandemicBefore);
     }
     EXPECT_EQ(Bars(), 0u);
+  }
+}
+
+TEST_F(SecondShelterEvents, TheSickComeOutWhereNoBinTakesThemFromThePlayersArms) {
+  // A sick hobo picked up where it appears would be lost at once to a bin that takes anything
+  // (the emergency room's, for a wrong medicine) if the two were close: the player's body
+  // reaches half a metre into a zone.
+  constexpr float kBody = 0.5f;
+  auto& pandemic = Get<game::PandemicIncident>("Pandemic");
+  ASSERT_FALSE(pandemic.SpawnPoints.empty());
+  for (const auto& held : pandemic.SpawnPoints) {
+    game::PointWithRadius& spawn = *held.Get();
+    SCOPED_TRACE(spawn.object().name);
+    for (game::TrashCan* bin : world->FindAll<game::TrashCan>()) {
+      engine::Object* zone = autoplay::StandZone(bin->object());
+      if (zone == nullptr || bin->Filter) continue;
+      for (int step = 0; step <= 16; ++step) {
+        float angle = glm::radians(22.5f * static_cast<float>(step));
+        float reach = step == 16 ? 0 : spawn.Radius;
+        engine::Vec3 at =
+            spawn.transform().position() + engine::Vec3(reach * std::cos(angle), 0, reach * std::sin(angle));
+        EXPECT_FALSE(autoplay::InsideZone(*zone, at, -kBody))
+            << "the bin " << bin->object().name << " takes the sick";
+      }
+    }
   }
 }
 

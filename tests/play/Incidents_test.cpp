@@ -13,7 +13,10 @@
 #include "game/shelter/incidents/FireIncident.h"
 #include "game/shelter/incidents/Incident.h"
 #include "game/shelter/incidents/LookAtConstraint.h"
+#include "game/shelter/incidents/RoomAnarchyIncident.h"
 #include "game/shelter/incidents/SmellyHoboIncident.h"
+#include "game/shelter/rooms/RoomController.h"
+#include "game/shelter/zones/Event.h"
 #include "play/SecondShelter.h"
 
 namespace {
@@ -67,7 +70,15 @@ class Incidents : public play::SecondShelter {
     return StandUntil(pad, [&] { return !incident.Activated; });
   }
 
-  /// Frees every stunned hobo by standing on its pad.
+  /// The pad of whichever sleeping room the anarchy took, or empty while none shows.
+  std::string AnarchyPad() {
+    for (const char* pad :
+         {"Sleeping Area/Anarchy/Restore Order", "Sleeping Area/More Beds/Anarchy/Restore Order"}) {
+      if (Shown(pad)) return pad;
+    }
+    return "";
+  }
+
   /// Frees every stunned hobo by standing on its pad; one stunned by the door, where the
   /// player would step onto the exit's pad, frees itself as its pad fills alone.
   void FreeTheStunned() {
@@ -96,11 +107,10 @@ TEST_F(Incidents, EachKindIsStartedByTheSchedulerSeenForWhatItIsAndResolvedOnFoo
       {"Room Anarchy Incident",
        [&] {
          StandUntil(
-             "Sleeping Area Zone/Fittings/Reception",
-             [&] { return Shown("Sleeping Area/Anarchy/Restore Order"); }, 300);
-         return Shown("Sleeping Area/Anarchy/Restore Order") && ArrowShown();
+             "Sleeping Area Zone/Fittings/Reception", [&] { return !AnarchyPad().empty(); }, 300);
+         return !AnarchyPad().empty() && ArrowShown();
        },
-       [&] { return ByPad("", "Sleeping Area/Anarchy/Restore Order", Named("Room Anarchy Incident")); }},
+       [&] { return ByPad("", AnarchyPad(), Named("Room Anarchy Incident")); }},
       {"Food Fight Incident", [&] { return world->Find("Fight Group") != nullptr; },
        [&] {
          auto& fight = Named("Food Fight Incident");
@@ -161,6 +171,20 @@ TEST_F(Incidents, EachKindIsStartedByTheSchedulerSeenForWhatItIsAndResolvedOnFoo
     EXPECT_FALSE(HintOf(incident));
     FreeTheStunned();
   }
+}
+
+// The anarchy takes the room the sleeping zone last sent a hobo to, so every room of that zone
+// needs the fittings where the recruit stands and the pad that calms it.
+TEST_F(Incidents, EverySleepingRoomHasItsAnarchyFittings) {
+  auto& anarchy = Get<game::RoomAnarchyIncident>("Room Anarchy Incident");
+  std::vector<std::string> rooms;
+  for (game::RoomController* room : world->FindAll<game::RoomController>(true)) {
+    if (room->Event.Get() != anarchy.SleepingEvent.Get()) continue;
+    rooms.push_back(room->name());
+    EXPECT_NE(room->object().GetComponentInChildren<game::RoomAnarchyController>(true), nullptr)
+        << room->name();
+  }
+  EXPECT_GE(rooms.size(), 2u) << "the sleeping area and its more beds";
 }
 
 using SmellyHobo = play::SecondShelter;

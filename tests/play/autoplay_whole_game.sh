@@ -19,7 +19,7 @@ mkdir "$folder/whole" "$folder/restarted"
 play() {
   out="$1"
   shift
-  "$autoplay" --seed 5 --minutes 120 --stuck-seconds 180 --start-money 100000 --linger 20 --until-bought \
+  "$autoplay" --seed 5 --minutes 120 --stuck-seconds 180 --start-money 100000 --linger 100 --until-bought \
     --remote IncidentManagerConfig_IncidentDelay=60 --remote IncidentManagerConfig_EventInterval=120 \
     --data-dir "$@" >"$out" 2>"$out.log" || true
 }

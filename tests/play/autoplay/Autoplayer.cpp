@@ -38,6 +38,8 @@ constexpr double kLiftSeconds = 0.25;
 constexpr double kSettleSeconds = 5;
 /// How soon after walking to the gem chest a rise of the gems counts as its gift.
 constexpr double kGemOfferSeconds = 3;
+/// How often the goal that holds is told again.
+constexpr double kTellEverySeconds = 10;
 }  // namespace
 
 Autoplayer::Autoplayer(support::GameRun& run, Options options)
@@ -74,7 +76,11 @@ Report Autoplayer::Play(const std::function<int()>& errors) {
       goal = planner_.Decide(now, hands_);
     }
     std::string chosen = goal != nullptr ? std::string(goal->Name()) : "none";
-    if (chosen != report.lastGoal && options_.onGoal) options_.onGoal(report.gameSeconds, chosen);
+    // Told on each change, and now and then while one goal holds, so a trace shows the walk.
+    if (options_.onGoal && (chosen != report.lastGoal || report.gameSeconds - toldAt_ >= kTellEverySeconds)) {
+      options_.onGoal(report.gameSeconds, chosen);
+      toldAt_ = report.gameSeconds;
+    }
     report.lastGoal = chosen;
     if (dynamic_cast<TakeGemOffer*>(goal) != nullptr) gemOfferAt_ = report.gameSeconds;
     run_.StepFrames(1);

@@ -88,7 +88,8 @@ class Autoplayer {
     double restartEverySeconds = 0;
     /// Called at each notable moment with a short name for it ("start", "FlopHouse2").
     std::function<void(const std::string&)> onMoment;
-    /// Called when the chosen goal changes, with the game second and the goal's name.
+    /// Called when the chosen goal changes, and every few game seconds while it holds, with the
+    /// game second and the goal's name.
     std::function<void(double, const std::string&)> onGoal;
   };
 
@@ -125,6 +126,7 @@ class Autoplayer {
   int level_ = 0;
   double lastProgress_ = 0;
   double arrivedAt_ = 0;
+  double toldAt_ = 0;
   std::string firstShelter_;
   /// Since when no buy pad has been open in this shelter, or negative.
   double noPadSince_ = -1;

@@ -1,5 +1,6 @@
 #include "autoplay/Planner.h"
 
+#include "autoplay/goals/AnswerEventOffer.h"
 #include "autoplay/goals/AnswerPopup.h"
 #include "autoplay/goals/CarryItems.h"
 #include "autoplay/goals/CarrySick.h"
@@ -23,6 +24,8 @@ Planner Planner::Standard(bool takeOffers, bool buyFirst) {
   // stars of the upgrade pad), so its cards are answered first.
   planner.Add(std::make_unique<ChooseUpgrade>());
   planner.Add(std::make_unique<AnswerPopup>());
+  // An event that ended short of its goal waits for the answer to its offer.
+  planner.Add(std::make_unique<AnswerEventOffer>(takeOffers));
   planner.Add(std::make_unique<StandUntilFilled>());
   planner.Add(std::make_unique<ResolveIncident>());
   planner.Add(std::make_unique<TreatPatients>());

@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "game/economy/carry/Carry.h"
 #include "game/kit/movement/Player.h"
+#include "game/shelter/incidents/Incident.h"
 #include "platform/device/FileStorage.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/headless/HeadlessRenderer.h"
@@ -185,9 +186,14 @@ int main(int argc, char** argv) {
       engine::Transform* player = game::Player::GetTransform(*run.world);
       engine::Vec3 at = player != nullptr ? player->position() : engine::Vec3(0);
       auto* carry = player != nullptr ? player->object().GetComponent<game::Carry>() : nullptr;
-      std::fprintf(stderr, "%8.2f %s: %s (at %.1f %.1f, carrying %d)\n", second,
+      // And what trouble runs: a goal that answers it shows what it answers.
+      std::string trouble;
+      for (game::Incident* incident : run.world->FindAll<game::Incident>()) {
+        if (incident->Activated) trouble += ", " + incident->object().name;
+      }
+      std::fprintf(stderr, "%8.2f %s: %s (at %.1f %.1f, carrying %d%s)\n", second,
                    run.world->activeScene().name().c_str(), goal.c_str(), at.x, at.z,
-                   carry != nullptr ? carry->count() : 0);
+                   carry != nullptr ? carry->count() : 0, trouble.c_str());
     };
     if (!options.onMoment) {
       // The run's clock starts at the epoch and goes with the frames: its reading is the game time.

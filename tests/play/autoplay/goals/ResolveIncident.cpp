@@ -13,6 +13,7 @@
 #include "game/economy/buy_pads/BuyController.h"
 #include "game/economy/carry/Carry.h"
 #include "game/economy/carry/ObjectGetter.h"
+#include "game/kit/tags/Tags.h"
 #include "game/shelter/events/PandemicIncident.h"
 #include "game/shelter/incidents/Incident.h"
 #include "game/shelter/incidents/IncidentsManager.h"
@@ -44,9 +45,12 @@ bool ResolveIncident::Wanted(const Situation& now) { return looks_.Due(now) && l
 
 bool ResolveIncident::Look(const Situation& now) {
   bool running = false;
+  bool pandemic = false;
   for (game::Incident* incident : now.world.FindAll<game::Incident>()) {
     // The pandemic is a timed event; its own goal plays it.
-    if (incident->Activated && dynamic_cast<game::PandemicIncident*>(incident) == nullptr) running = true;
+    bool timed = dynamic_cast<game::PandemicIncident*>(incident) != nullptr;
+    if (incident->Activated && !timed) running = true;
+    if (incident->Activated && timed) pandemic = true;
   }
   std::string best;
   engine::Vec3 at{0};
@@ -68,8 +72,23 @@ bool ResolveIncident::Look(const Situation& now) {
       for (game::SmellyHoboActor* smelly : now.world.FindAll<game::SmellyHoboActor>())
         offer(PathOf(smelly->object()), smelly->transform().position());
     } else if (carry != nullptr && carry->CarryingTag != nullptr) {
+      // Only the smelly hobo goes to the wash: a medicine in the arms would lead to a bed.
+      bool holdsSmelly = false;
+      for (game::SmellyHoboActor* smelly : now.world.FindAll<game::SmellyHoboActor>()) {
+        auto* tags = smelly->object().GetComponentInChildren<game::Tags>(true);
+        if (tags == nullptr) continue;
+        for (const auto& tag : tags->_tags)
+          holdsSmelly = holdsSmelly || (tag != nullptr && *tag == *carry->CarryingTag);
+      }
+      // Arms full of something else cannot pick the smelly hobo up: they are emptied into a bin.
+      bool smellyOut = !holdsSmelly && !now.world.FindAll<game::SmellyHoboActor>().empty();
+      if (smellyOut) {
+        if (engine::Object* bin = NearestBin(now)) {
+          if (engine::Object* zone = StandZone(*bin)) offer(PathOf(*bin), zone->transform().position());
+        }
+      }
       for (game::SmellyHoboIncident* incident : now.world.FindAll<game::SmellyHoboIncident>()) {
-        if (!incident->isSpawned) continue;
+        if (!incident->isSpawned || !holdsSmelly) continue;
         for (game::TrashCan* wash : now.world.FindAll<game::TrashCan>()) {
           bool takes =
               wash->Filter && std::any_of(wash->Tags.begin(), wash->Tags.end(), [&](const auto& tag) {
@@ -80,14 +99,15 @@ bool ResolveIncident::Look(const Situation& now) {
         }
       }
     }
-    // Then what ends the trouble before the passers-by it stunned: a thrower throws faster
-    // than their stun pads fill.
-    for (bool stunned : {false, true}) {
-      if (!best.empty()) break;
-      for (const Pad& pad : PadsOf(now)) {
-        if (PutRightOnIt(now.world, pad) && (pad.path.find("Stun Pad") != std::string::npos) == stunned)
-          offer(pad.path, pad.position);
-      }
+  }
+  // Then what ends the trouble before the passers-by it stunned: a thrower throws faster than
+  // their stun pads fill. A stunned bot stands under its pad until it is filled, long after the
+  // incident that stunned it has ended.
+  for (bool stunned : {false, true}) {
+    if (!best.empty() || (!running && !stunned)) continue;
+    for (const Pad& pad : PadsOf(now)) {
+      if (PutRightOnIt(now.world, pad) && (pad.path.find("Stun Pad") != std::string::npos) == stunned)
+        offer(pad.path, pad.position);
     }
   }
   // Thrown trash lies about after the thrower is stopped, until it is walked over.
@@ -96,8 +116,10 @@ bool ResolveIncident::Look(const Situation& now) {
       if (litter->name == "Trash") offer(PathOf(*litter), litter->transform().position());
     }
   }
-  if (best.empty() && running) {
-    // Nothing of it in sight: where the arrow points, as a player would go.
+  // Nothing of it in sight: where the arrow points, as a player would go. While the pandemic
+  // runs the arrow is its own (at the sick and the car), and an incident that has not yet broken
+  // out (a room anarchy waits for a hobo to go to bed) shows nothing to follow.
+  if (best.empty() && running && !pandemic) {
     game::IncidentsManager* scheduler = game::IncidentsManager::Instance(now.world);
     game::LookAtConstraint* arrow = scheduler != nullptr ? scheduler->Arrow.Get() : nullptr;
     if (arrow != nullptr && arrow->object().activeInHierarchy() && !arrow->sources.empty()) {

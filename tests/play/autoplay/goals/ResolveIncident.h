@@ -10,7 +10,8 @@ namespace autoplay {
 /// Puts right what has gone wrong in the shelter, as the hint and the guide arrow ask: while an
 /// incident runs it walks to the nearest of its pads and stands there until it fills (a fire's
 /// extinguisher, the pad of a taken bedroom, a brawling group's taser pad, the pad of a stunned
-/// hobo), walks into a smelly hobo to pick it up (carrying it to the showers is a delivery),
+/// hobo, also once the incident is over), walks into a smelly hobo to pick it up, first
+/// emptying arms full of something else into a bin (carrying it to the showers is a delivery),
 /// and walks over thrown trash until it is swept away. With none of these to be seen it
 /// follows the arrow.
 class ResolveIncident : public Goal {

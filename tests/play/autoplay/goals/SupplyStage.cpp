@@ -11,6 +11,9 @@
 namespace autoplay {
 
 namespace {
+/// How far the player's body reaches out of its middle.
+constexpr float kBody = 0.5f;
+
 /// The tag of what a stack holds, read from its top item.
 std::shared_ptr<game::Tag> TagOfTop(const game::StackManager& stack) {
   engine::Object* top = stack.GetLast();
@@ -32,9 +35,14 @@ bool SupplyStage::Look(const Situation& now) {
     std::shared_ptr<game::Tag> ticket = TagOfTop(*tickets);
     engine::Object* target = nullptr;
     bool fetching = carry->isEmpty();
-    if (fetching) {
+    // A load is taken whole: at the desk, with room in the arms for more tickets, it stays for
+    // the next one, as the fans buy faster than single tickets come.
+    bool topUp = !fetching && trip_.leg && carry->HaveSpace() &&
+                 (ticket == nullptr || (carry->CarryingTag != nullptr && *carry->CarryingTag == *ticket));
+    if (fetching || topUp) {
       for (game::SpawnAndStack* desk : now.world.FindAll<game::SpawnAndStack>()) {
-        if (desk == tickets || desk->IsMoneyStack || desk->Count() == 0) continue;
+        // Topping up, it waits for the desk's next ticket.
+        if (desk == tickets || desk->IsMoneyStack || (desk->Count() == 0 && !topUp)) continue;
         std::shared_ptr<game::Tag> kind = TagOfTop(*desk);
         // Until the stage's stack holds a ticket to compare with, the desk is known by its name.
         bool gives = ticket != nullptr ? kind != nullptr && *kind == *ticket
@@ -43,12 +51,19 @@ bool SupplyStage::Look(const Situation& now) {
                                                  stage->object().name + " Ticket Desk";
         if (gives) target = &desk->object();
       }
-    } else if (ticket == nullptr || (carry->CarryingTag != nullptr && *carry->CarryingTag == *ticket)) {
-      target = &input->object();
-    } else if (engine::Object* bin = NearestBin(now); bin != nullptr && stage->eventActive) {
-      // The fans wait, and what the arms hold keeps the tickets out of them: into a bin with it.
-      trip_.Aim(now, PathOf(*bin), false, StandZone(*bin), carry->count());
-      return true;
+      engine::Object* at = target != nullptr ? StandZone(*target) : nullptr;
+      // The body takes from the zone before its middle is inside.
+      if (topUp && (at == nullptr || !InsideZone(*at, now.PlayerAt(), -kBody))) target = nullptr;
+      fetching = fetching || target != nullptr;
+    }
+    if (!fetching) {
+      if (ticket == nullptr || (carry->CarryingTag != nullptr && *carry->CarryingTag == *ticket)) {
+        target = &input->object();
+      } else if (engine::Object* bin = NearestBin(now); bin != nullptr && stage->eventActive) {
+        // The fans wait, and what the arms hold keeps the tickets out of them: into a bin with it.
+        trip_.Aim(now, PathOf(*bin), false, StandZone(*bin), carry->count());
+        return true;
+      }
     }
     engine::Object* zone = target != nullptr ? (fetching ? StandZone(*target) : target) : nullptr;
     if (zone == nullptr) continue;
