@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <glm/ext/matrix_transform.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/render/Colour.h"
@@ -30,6 +31,17 @@ glm::ivec3 Encoded(glm::vec3 linear) {
 glm::ivec3 Rgb(glm::u8vec4 pixel) { return {pixel.r, pixel.g, pixel.b}; }
 
 int Brightness(glm::u8vec4 p) { return p.r + p.g + p.b; }
+
+/// Black words centred in a band across the top of the screen.
+engine::UiText Headline(const std::string& words, float size) {
+  engine::UiText text;
+  text.position = {0.0f, 0.0f};
+  text.size = {1080.0f, 400.0f};
+  text.run = engine::TextRun::Plain(words, size, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  text.run.horizontal = engine::TextAlign::Centre;
+  text.run.vertical = engine::TextAlign::Centre;
+  return text;
+}
 
 void ExpectNear(glm::ivec3 actual, glm::ivec3 expected, int tolerance, const char* what) {
   for (int i = 0; i < 3; ++i) {
@@ -248,13 +260,7 @@ TEST_F(GlesRendererTest, TextAndIconsDrawInsideTheirClip) {
   GlesRenderer& renderer = Renderer();
   engine::RenderFrame frame = TopDownFrame();
   frame.clearColour = glm::vec4(1.0f);
-  engine::UiText text;
-  text.position = {0.0f, 0.0f};
-  text.size = {1080.0f, 400.0f};
-  text.run = engine::TextRun::Plain("HELLO 💵", 160.0f, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-  text.run.horizontal = engine::TextAlign::Centre;
-  text.run.vertical = engine::TextAlign::Centre;
-  frame.ui.Text(text);
+  frame.ui.Text(Headline("HELLO 💵", 160.0f));
   // A clipped full-screen panel may only colour its clip rectangle.
   frame.ui.PushClip({0.0f, 1000.0f}, {540.0f, 200.0f});
   frame.ui.Rect({{0.0f, 0.0f}, {1080.0f, 1920.0f}, {1.0f, 0.0f, 0.0f, 1.0f}});
@@ -301,14 +307,8 @@ TEST_F(GlesRendererTest, TheFrameThatFillsTheTextAtlasStillDrawsEveryLetter) {
   engine::RenderFrame frame = TopDownFrame();
   frame.clearColour = glm::vec4(1.0f);
   hugeDigits(frame, 1620.0f);
-  engine::UiText text;
-  text.position = {0.0f, 0.0f};
-  text.size = {1080.0f, 400.0f};
   // A size no other frame uses, so that none of its letters is in the atlas yet.
-  text.run = engine::TextRun::Plain("HELLO", 164.0f, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-  text.run.horizontal = engine::TextAlign::Centre;
-  text.run.vertical = engine::TextAlign::Centre;
-  frame.ui.Text(text);
+  frame.ui.Text(Headline("HELLO", 164.0f));
   renderer.Draw(frame);
   const engine::Image image = renderer.ReadPixels();
   int dark = 0;
